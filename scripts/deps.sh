@@ -18,3 +18,7 @@ fenwave_install_missing() {
 # and Google Benchmark.
 FENWAVE_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev
   libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
+
+# What the tests load besides the build: the CJK font the pages are laid out for (without it every
+# caption is boxes and the layout checks measure the wrong glyphs).
+FENWAVE_TEST_PACKAGES=(fonts-noto-cjk)
