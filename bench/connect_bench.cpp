@@ -147,10 +147,7 @@ void BM_ParameterChangeLatency(benchmark::State& state) {
     state.SkipWithError("no connection");
     return;
   }
-  const auto quiet = [&] {
-    return bench->link.AckReceived() && !bench->link.RepeatLast() &&
-           bench->link.SendQueueState().Pending() == 0;
-  };
+  const auto quiet = [&] { return bench->link.Settled(); };
   double roundTripMs = 0;
   double worstWriteMs = 0;
   int overOneMs = 0;

@@ -246,19 +246,21 @@ TEST(Transfer, UploadWritesModules0To8OnAcknowledgementsAndRefreshes) {
   EXPECT_EQ(h.view.refreshes.size(), 2u);
 }
 
-TEST(Transfer, AnUploadAlsoAdvancesOnADataReply) {
+TEST(Transfer, AnUploadAdvancesOnlyOnAcknowledgements) {
   LinkHarness h;
   h.ConnectQuietly();
   h.link.RunLinkAction(6);
   h.Advance(300);
   EXPECT_EQ(h.port.Writes().size(), 1u);
+  // A data reply is no answer to a block: the block may never have reached the device.
   h.Feed({0xFC, 0xB1, 0x06, 0xA7, 0x04, 0x07, 0x34, 0x12, 0x45});
+  h.Advance(100);
+  EXPECT_EQ(h.port.Writes().size(), 1u);
+  EXPECT_EQ(h.model.DeviceValue(4, 7), 0x1234);
+  h.Ack();
   h.Advance(100);
   ASSERT_EQ(h.port.Writes().size(), 2u);
   EXPECT_EQ(h.port.Writes()[1][6], 1);
-  h.Ack();
-  h.Advance(100);
-  EXPECT_EQ(h.port.Writes().size(), 3u);
 }
 
 TEST(Transfer, ANewReadAsksForEveryNameAfterOneWasAbandonedMidway) {
