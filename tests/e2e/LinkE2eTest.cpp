@@ -58,22 +58,6 @@ std::string Joined(const std::vector<std::string>& texts) {
   return joined;
 }
 
-// The device's entries the full read brings back: blocks 0..8 up to their slot counts (the
-// music block with its second bank), and the system items the link keeps (slot 3, 6..14 and
-// the volumes 32..34; 1 and 2 are ignored, 4 and 5 are the passwords).
-std::vector<std::pair<int, int>> EntriesTheReadCovers() {
-  const int blockEntries[] = {106, 79, 79, 28, 8, 55, 43, 53, 53};
-  std::vector<std::pair<int, int>> entries;
-  for (int block = 0; block < 9; ++block) {
-    for (int entry = 0; entry < blockEntries[block]; ++entry)
-      entries.emplace_back(block, entry);
-  }
-  for (const int slot : {3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 32, 33, 34}) {
-    entries.emplace_back(9, slot);
-  }
-  return entries;
-}
-
 class LinkE2e : public ::testing::Test {
  protected:
   LinkE2e() : m_Link(m_Model, m_Form3.Port(), m_Form3.Timers(), m_View, m_Dialogs) {
@@ -127,7 +111,7 @@ TEST_F(LinkE2e, ConnectsReadsTheDeviceSendsAChangeAndNoticesTheSilence) {
   std::ostringstream mismatches;
   int mismatchCount = 0;
   int nonZero = 0;
-  const auto entries = EntriesTheReadCovers();
+  const auto entries = e2e::EntriesTheReadCovers();
   for (const auto& [block, entry] : entries) {
     const int expected = device.Value(block, entry);
     const int actual = m_Model.DeviceValue(block, entry);
