@@ -65,6 +65,7 @@ struct PasswordFields {
 
 class DeviceLink : private FrameSink {
  public:
+  static constexpr int kTimer1TickMs = 1000;
   static constexpr int kHoldTickMs = 20;
   static constexpr int kTimer2TickMs = 100;
   static constexpr int kTicksPerSecond = 50;  // HoldTicks in one second
@@ -192,6 +193,8 @@ class DeviceLink : private FrameSink {
   // Puts a frame on the line when the port is open; only a frame written restarts the count of
   // quiet ticks. Returns whether the port took it.
   bool PutOnLine(const Bytes& frame);
+  // PutOnLine, and a frame the open port rejects is reported unless it carries a 2-byte value.
+  void SendFrame(const Bytes& frame);
   void WriteParameterFrame(const ParameterEntry& entry);
   void WriteBandFrame(const BandEntry& entry);
   void WriteTextFrame(const TextEntry& entry);
@@ -201,7 +204,9 @@ class DeviceLink : private FrameSink {
   void EmptySendQueue();
   // Whether a change is to be sent (at once or queued), or only stored in the images.
   [[nodiscard]] bool TakesChanges() const;
-  // Nothing waits for an acknowledgement, no link action is due and no text waits.
+  // The device has taken the last frame and no link action waits for that answer.
+  [[nodiscard]] bool DeviceFree() const;
+  // DeviceFree, no text waits and the link is ready: a change may go out without queueing.
   [[nodiscard]] bool MayWriteAtOnce() const;
   [[nodiscard]] bool UploadRunning() const;
 

@@ -54,7 +54,7 @@ void DeviceLink::LinkBtnClick(LinkButton sender) {
 }
 
 void DeviceLink::Timer1Tick() {
-  m_Assembler.Age(1000);
+  m_Assembler.Age(kTimer1TickMs);
   if (m_HandshakeSeen) {
     RunLinkAction(kActionConnectAcknowledged);
     return;

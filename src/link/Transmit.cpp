@@ -1,4 +1,5 @@
-// Transmit side of the link: frames out, the two paced queues and the 20 ms hold tick.
+// Transmit side of the link: frames out, the frame awaiting its acknowledgement, the paced
+// queues and the 20 ms hold tick.
 #include <algorithm>
 
 #include "link/DeviceLink.h"
@@ -21,10 +22,14 @@ bool IsDigit(char c) {
 
 void DeviceLink::WriteFrame(std::uint8_t type, ParamAddress address,
                             std::span<const std::uint8_t> payload) {
-  if (PutOnLine(BuildFrame(type, address, payload))) return;
+  SendFrame(BuildFrame(type, address, payload));
+}
+
+void DeviceLink::SendFrame(const Bytes& frame) {
+  if (PutOnLine(frame) || !m_Port.IsOpen()) return;
   // A lost 2-byte frame is made good by the link's own repeats and timeouts; a longer one
   // (a band, a block, a text) is worth telling the user about.
-  if (m_Port.IsOpen() && payload.size() != 2) ReportWriteError();
+  if (frame.size() != kFrameOverhead + 2) ReportWriteError();
 }
 
 bool DeviceLink::PutOnLine(const Bytes& frame) {
@@ -50,8 +55,7 @@ void DeviceLink::WriteAwaited(Bytes frame, int actionOnAck) {
   m_RetryCount = 0;
   m_PendingLinkAction = actionOnAck;
   m_Unanswered = std::move(frame);
-  const std::size_t payloadSize = m_Unanswered.size() - kFrameOverhead;
-  if (!PutOnLine(m_Unanswered) && m_Port.IsOpen() && payloadSize != 2) ReportWriteError();
+  SendFrame(m_Unanswered);
 }
 
 void DeviceLink::WriteParameterFrame(const ParameterEntry& entry) {
@@ -102,14 +106,17 @@ bool DeviceLink::TakesChanges() const {
   return m_LinkState == LinkState::Ready || m_Saving || UploadRunning();
 }
 
+bool DeviceLink::DeviceFree() const {
+  return m_AckReceived && m_PendingLinkAction == 0;
+}
+
 bool DeviceLink::MayWriteAtOnce() const {
-  return m_AckReceived && m_PendingLinkAction == 0 && m_TextQueue.Empty() &&
-         m_LinkState == LinkState::Ready;
+  return DeviceFree() && m_TextQueue.Empty() && m_LinkState == LinkState::Ready;
 }
 
 bool DeviceLink::Settled() const {
-  return m_AckReceived && m_PendingLinkAction == 0 && !m_RepeatLast && m_SendQueue.Empty() &&
-         m_BandQueue.Empty() && m_TextQueue.Empty();
+  return DeviceFree() && !m_RepeatLast && m_SendQueue.Empty() && m_BandQueue.Empty() &&
+         m_TextQueue.Empty();
 }
 
 void DeviceLink::SendParameter(ParamAddress address, std::int32_t value) {
@@ -162,7 +169,7 @@ bool DeviceLink::SendText(ParamAddress address, std::string_view text) {
     return false;
   }
   // A text goes before the changes that wait: it was asked for after the frame in flight.
-  if (m_AckReceived && m_PendingLinkAction == 0 && m_TextQueue.Empty()) {
+  if (DeviceFree() && m_TextQueue.Empty()) {
     WriteTextFrame(entry);
   } else {
     m_TextQueue.Put(entry);
@@ -190,10 +197,10 @@ void DeviceLink::HoldTick() {
 
   // 3. One waiting frame per acknowledgement: texts first, then single parameters (the last
   // frame of a burst goes out twice), then bands.
-  if (m_AckReceived && m_PendingLinkAction == 0 && !m_TextQueue.Empty()) {
+  if (DeviceFree() && !m_TextQueue.Empty()) {
     WriteTextFrame(m_TextQueue.TakeOldest());
   }
-  if (m_AckReceived && m_PendingLinkAction == 0 && (!m_SendQueue.Empty() || m_RepeatLast)) {
+  if (DeviceFree() && (!m_SendQueue.Empty() || m_RepeatLast)) {
     const bool repeatDue = m_RepeatLast;
     ParameterEntry entry = m_LastParameter;
     if (!m_SendQueue.Empty()) entry = m_SendQueue.TakeOldest();
@@ -204,7 +211,7 @@ void DeviceLink::HoldTick() {
     }
     WriteParameterFrame(entry);
   }
-  if (m_AckReceived && m_PendingLinkAction == 0 && !m_BandQueue.Empty()) {
+  if (DeviceFree() && !m_BandQueue.Empty()) {
     const std::size_t pending = m_BandQueue.Pending();
     const BandEntry entry = m_BandQueue.TakeOldest();
     m_Memo2.Append(std::string(link_text::kBandDrain) + std::to_string(pending) + " " +

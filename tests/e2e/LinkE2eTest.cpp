@@ -51,13 +51,6 @@ class RecordingMainView final : public MainLinkView {
 
 using fakes::RunEventsUntil;
 
-std::string Joined(const std::vector<std::string>& texts) {
-  std::string joined;
-  for (const std::string& text : texts)
-    joined += "[" + text + "] ";
-  return joined;
-}
-
 class LinkE2e : public ::testing::Test {
  protected:
   LinkE2e() : m_Link(m_Model, m_Form3.Port(), m_Form3.Timers(), m_View, m_Dialogs) {
@@ -91,10 +84,10 @@ TEST_F(LinkE2e, ConnectsReadsTheDeviceSendsAChangeAndNoticesTheSilence) {
   // Two search ticks (the absent port, then the terminal), the handshake on the third, and the
   // 42 requests of the full read at 100 ms each.
   ASSERT_TRUE(RunEventsUntil([&] { return m_Link.State() == LinkState::Ready; }, 15s))
-      << m_Link.LinkStatusText() << "; boxes: " << Joined(m_Dialogs.Texts());
+      << m_Link.LinkStatusText() << "; boxes: " << fakes::Bracketed(m_Dialogs.Texts());
   EXPECT_EQ(m_MainView.linkLabel, "设备已连接");
   EXPECT_EQ(m_Link.LastPortIndex(), 1);
-  EXPECT_TRUE(m_Dialogs.ShownBoxes().empty()) << Joined(m_Dialogs.Texts());
+  EXPECT_TRUE(m_Dialogs.ShownBoxes().empty()) << fakes::Bracketed(m_Dialogs.Texts());
   EXPECT_EQ(m_MainView.refreshes, std::vector<int>{20});
   ASSERT_FALSE(m_MainView.looks.empty());
   EXPECT_EQ(m_MainView.looks.back(), LinkButton::LinkBtn);
@@ -164,7 +157,7 @@ TEST_F(LinkE2e, ConnectsReadsTheDeviceSendsAChangeAndNoticesTheSilence) {
   // One keep-alive within the first second, then eleven unanswered seconds.
   EXPECT_GE(ticks, 551);
   EXPECT_LE(ticks, 600);
-  ASSERT_EQ(m_Dialogs.ShownBoxes().size(), 1u) << Joined(m_Dialogs.Texts());
+  ASSERT_EQ(m_Dialogs.ShownBoxes().size(), 1u) << fakes::Bracketed(m_Dialogs.Texts());
   EXPECT_EQ(m_Dialogs.ShownBoxes()[0].caption, "提示");
   EXPECT_EQ(m_Dialogs.ShownBoxes()[0].text, "已断开连接!");
   EXPECT_EQ(m_MainView.linkLabel, "设备未连接");
@@ -172,7 +165,7 @@ TEST_F(LinkE2e, ConnectsReadsTheDeviceSendsAChangeAndNoticesTheSilence) {
   EXPECT_EQ(m_Form2.LinkLabel()->text().toStdString(), "设备未连接");
   EXPECT_FALSE(m_Form2.isVisible());
   EXPECT_FALSE(m_Form3.Timers().IsRunning(LinkTimer::HoldTimer));
-  EXPECT_TRUE(m_MainView.writeErrors.empty()) << Joined(m_MainView.writeErrors);
+  EXPECT_TRUE(m_MainView.writeErrors.empty()) << fakes::Bracketed(m_MainView.writeErrors);
 }
 
 }  // namespace

@@ -43,13 +43,6 @@ double IdleLoad() {
   return CpuSeconds() - before;
 }
 
-std::string Joined(const std::vector<std::string>& texts) {
-  std::string joined;
-  for (const std::string& text : texts)
-    joined += "[" + text + "] ";
-  return joined;
-}
-
 class LinkFaultE2e : public ::testing::Test {
  protected:
   LinkFaultE2e() {
@@ -99,7 +92,7 @@ class LinkFaultE2e : public ::testing::Test {
 // application goes idle, and LinkBtn connects to the device when it is back.
 TEST_F(LinkFaultE2e, ADeviceThatGoesAwayIsReportedAtOnceAndLinkBtnReconnects) {
   auto sim = StartSim();
-  ASSERT_TRUE(Connect(*sim, 20s)) << Joined(m_Dialogs.Texts());
+  ASSERT_TRUE(Connect(*sim, 20s)) << fakes::Bracketed(m_Dialogs.Texts());
 
   sim.reset();
   ASSERT_TRUE(RunEventsUntil([&] { return !m_Dialogs.ShownBoxes().empty(); }, 3s));
@@ -121,7 +114,7 @@ TEST_F(LinkFaultE2e, ADeviceThatGoesAwayIsReportedAtOnceAndLinkBtnReconnects) {
   EXPECT_LT(IdleLoad(), 0.2);
 
   sim = StartSim();
-  ASSERT_TRUE(Connect(*sim, 20s)) << Joined(m_Dialogs.Texts());
+  ASSERT_TRUE(Connect(*sim, 20s)) << fakes::Bracketed(m_Dialogs.Texts());
   EXPECT_EQ(m_Dialogs.ShownBoxes().size(), 2u);
   EXPECT_EQ(m_Form3.ComPort().LostCount(), 2);
 }
@@ -131,18 +124,13 @@ TEST_F(LinkFaultE2e, ADeviceThatGoesAwayIsReportedAtOnceAndLinkBtnReconnects) {
 // DeviceImage holds.
 TEST_F(LinkFaultE2e, LostAcknowledgementsWhileEditingLeaveTheDeviceHoldingEveryChange) {
   auto sim = StartSim({"--drop-ack", "7"});
-  ASSERT_TRUE(Connect(*sim, 20s)) << Joined(m_Dialogs.Texts());
+  ASSERT_TRUE(Connect(*sim, 20s)) << fakes::Bracketed(m_Dialogs.Texts());
   fakes::ChangeScript script(12);
   int changes = 0;
   QTimer editing;
   editing.setInterval(50);
   QObject::connect(&editing, &QTimer::timeout, [&] {
-    const fakes::ScriptedChange c = script.Next();
-    if (c.band) {
-      m_Link.SendBand(c.address, c.value);
-    } else {
-      m_Link.SendParameter(c.address, c.value);
-    }
+    (void)script.SendNext(m_Link);
     ++changes;
   });
   editing.start();
@@ -154,7 +142,7 @@ TEST_F(LinkFaultE2e, LostAcknowledgementsWhileEditingLeaveTheDeviceHoldingEveryC
       << m_Link.SendQueueState().Pending() << " bands " << m_Link.BandQueueState().Pending()
       << " texts " << m_Link.TextQueueState().Pending() << " action " << m_Link.PendingLinkAction()
       << " retry " << m_Link.RetryCount() << " state " << static_cast<int>(m_Link.State())
-      << " boxes " << Joined(m_Dialogs.Texts());
+      << " boxes " << fakes::Bracketed(m_Dialogs.Texts());
   // The state file is rewritten after the device's last change.
   int count = -1;
   std::string text;
@@ -166,7 +154,7 @@ TEST_F(LinkFaultE2e, LostAcknowledgementsWhileEditingLeaveTheDeviceHoldingEveryC
       2s);
   EXPECT_EQ(count, 0) << text;
   EXPECT_EQ(m_Link.State(), LinkState::Ready);
-  EXPECT_TRUE(m_Dialogs.ShownBoxes().empty()) << Joined(m_Dialogs.Texts());
+  EXPECT_TRUE(m_Dialogs.ShownBoxes().empty()) << fakes::Bracketed(m_Dialogs.Texts());
 }
 
 // A device slow to answer: 1.3 s for the first reply (so the first request goes out twice and is
@@ -181,7 +169,7 @@ TEST_F(LinkFaultE2e, ASlowDeviceIsReadCompletelyWithEveryNameInItsPlace) {
   for (const auto& faults : devices) {
     SCOPED_TRACE(faults.front());
     auto sim = StartSim(faults);
-    ASSERT_TRUE(Connect(*sim, 40s)) << Joined(m_Dialogs.Texts());
+    ASSERT_TRUE(Connect(*sim, 40s)) << fakes::Bracketed(m_Dialogs.Texts());
     int count = -1;
     const std::string text = Differences(*sim, count);
     EXPECT_EQ(count, 0) << text;
@@ -189,7 +177,7 @@ TEST_F(LinkFaultE2e, ASlowDeviceIsReadCompletelyWithEveryNameInItsPlace) {
     for (std::size_t k = 0; k < device.modes.size(); ++k)
       EXPECT_EQ(m_Link.ModeNames()[k], device.modes[k]) << "mode " << k;
     EXPECT_EQ(m_Link.DeviceCode(), device.managementCode);
-    EXPECT_TRUE(m_Dialogs.ShownBoxes().empty()) << Joined(m_Dialogs.Texts());
+    EXPECT_TRUE(m_Dialogs.ShownBoxes().empty()) << fakes::Bracketed(m_Dialogs.Texts());
     m_Link.LinkBtnClick(LinkButton::UnLinkBtn);
   }
 }

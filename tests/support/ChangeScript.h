@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "link/DeviceLink.h"
 #include "model/Address.h"
 
 namespace fenwave::fakes {
@@ -46,6 +47,17 @@ class ChangeScript {
   ScriptedChange Next() {
     const Control& c = m_Controls[Random() % m_Controls.size()];
     return {c.address, static_cast<std::int32_t>(Random() % 41), c.band};
+  }
+
+  // The next change, made on `link` as its control's handler would.
+  ScriptedChange SendNext(DeviceLink& link) {
+    const ScriptedChange c = Next();
+    if (c.band) {
+      link.SendBand(c.address, c.value);
+    } else {
+      link.SendParameter(c.address, c.value);
+    }
+    return c;
   }
 
  private:
