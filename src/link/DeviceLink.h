@@ -215,6 +215,8 @@ class DeviceLink : private FrameSink {
   // Whether a reply from (module, slot) answers the request the read has outstanding.
   [[nodiscard]] bool AnswersCurrentStep(int module, int slot) const;
   [[nodiscard]] bool AwaitingAnswer() const;
+  // Link action 9 for a sequence that cannot go on.
+  void FailSequence();
 
   void SetLinkStatusText(std::string_view text);
   void CopyStatusText();

@@ -92,9 +92,7 @@ void DeviceLink::OnPortLost() {
   m_Port.Close();
   // Nothing can reach the device any more: say so now instead of after the timeouts.
   if (m_Timers.IsRunning(LinkTimer::Timer2)) {
-    m_TransferEvent = TransferEvent::NoEvent;
-    const bool upload = m_TransferDirection == TransferDirection::Upload;
-    Fail(upload ? std::string(link_text::kUploadIncomplete) : std::string());
+    FailSequence();
   } else if (m_Timers.IsRunning(LinkTimer::HoldTimer)) {
     m_Timers.Stop(LinkTimer::HoldTimer);
     RunLinkAction(kActionLost);

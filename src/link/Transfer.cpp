@@ -137,10 +137,15 @@ void DeviceLink::Timer2Tick() {
     const bool upload = m_TransferDirection == TransferDirection::Upload;
     if (m_StepIndex == 0 || upload) SendStep(m_StepIndex, m_TransferDirection);
   } else if (m_TransferEvent == TransferEvent::Retried && m_StepTicks >= kFailAfterTicks) {
-    m_TransferEvent = TransferEvent::NoEvent;
-    const bool upload = m_TransferDirection == TransferDirection::Upload;
-    Fail(upload ? std::string(link_text::kUploadIncomplete) : std::string());
+    FailSequence();
   }
+}
+
+void DeviceLink::FailSequence() {
+  m_TransferEvent = TransferEvent::NoEvent;
+  // An upload that stops half-way has left the device with some blocks old and some new.
+  const bool upload = m_TransferDirection == TransferDirection::Upload;
+  Fail(upload ? std::string(link_text::kUploadIncomplete) : std::string());
 }
 
 }  // namespace fenwave
