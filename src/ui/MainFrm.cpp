@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include "ui/BitmapButton.h"
+#include "ui/CaptionFit.h"
 #include "ui/ControlKinds.h"
 #include "ui/ControlProps.h"
 #include "ui/GraphPainter.h"
@@ -101,6 +102,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   // Window creation: the marker table is filled (BuildGraphPanel), the surface is set up and
   // the empty frame is drawn with its axis labels created.
   DrawFrame(false);
+  // The layout is drawn for a CJK font; with a wider one a few texts take a smaller size.
+  FitCaptionsToBoxes(*this);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QStyle>
 #include <QWidget>
 #include <array>
 
@@ -62,6 +63,13 @@ void SetLook(QWidget* widget, Look look) {
   widget->setProperty("look", QString::fromLatin1(StyleOf(look).name));
 }
 
+void SetFitPixels(QWidget* widget, int pixels) {
+  widget->setProperty("fitPixels", pixels);
+  // A property selector is matched when the widget is polished, so polish it again.
+  widget->style()->unpolish(widget);
+  widget->style()->polish(widget);
+}
+
 QFont LookFont(Look look) {
   const LookStyle& style = StyleOf(look);
   return UiFont(style.pixels, style.bold);
@@ -99,6 +107,12 @@ QString StyleSheet() {
                  .arg(style.bold ? QStringLiteral("bold") : QStringLiteral("normal"));
   }
   looks += QStringLiteral("*[look=\"eqPass\"] { color: %1; }\n").arg(kEqPassText.name());
+  // After the looks, so that a fitted size wins over the size of the look.
+  for (int pixels = kMinFitFontPixels; pixels <= kEqPassFontPixels; ++pixels) {
+    looks += QStringLiteral("*[fitPixels=\"%1\"] { font-size: %1px; }\n"
+                            "QLineEdit[fitPixels=\"%1\"] { padding: 0px; }\n")
+                 .arg(pixels);
+  }
   return looks + QStringLiteral(R"(
 *[look="axis"] { color: #ffffff; }
 *[look="captionBox"] { background-color: #0f4a5e; border-radius: 3px; }

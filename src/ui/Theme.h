@@ -58,6 +58,10 @@ enum class Look {
   kCaptionBox,  // a caption on a filled bar
 };
 void SetLook(QWidget* widget, Look look);
+// A smaller font size for one widget whose text would not fit its box otherwise (see
+// FitCaptionsToBoxes), from kMinFitFontPixels up; it overrides the size of the widget's look.
+inline constexpr int kMinFitFontPixels = 8;
+void SetFitPixels(QWidget* widget, int pixels);
 // Pixel size and weight of a look, for measuring captions before they are shown.
 [[nodiscard]] QFont LookFont(Look look);
 
