@@ -24,21 +24,23 @@
 #include "ui/PageLayout.h"
 #include "ui/SystemPageBuilder.h"
 #include "ui/Theme.h"
+#include "version/Version.h"
 
 namespace fenwave {
 namespace {
 
-constexpr std::string_view kTitle = "Fenwave 1.0.8";
+constexpr std::string_view kTitle = kWindowTitle;
 
 struct WindowButtonEntry {
   std::string_view name;
   Glyph glyph;
 };
 // Right to left from the window's right edge.
-constexpr std::array<WindowButtonEntry, 3> kWindowButtons = {{
+constexpr std::array<WindowButtonEntry, 4> kWindowButtons = {{
     {"RzBmpButton3", Glyph::kClose},
     {"RzBmpButton1", Glyph::kMaximise},
     {"RzBmpButton2", Glyph::kMinimise},
+    {"AboutBtn", Glyph::kAbout},
 }};
 
 struct VolumeEntry {
@@ -148,6 +150,9 @@ void TForm1::BuildTitleBar() {
           &TForm1::RzBmpButton2Click);
   connect(Control<BitmapButton>(QStringLiteral("RzBmpButton3")), &BitmapButton::clicked, this,
           &TForm1::RzBmpButton3Click);
+  connect(Control<BitmapButton>(QStringLiteral("AboutBtn")), &BitmapButton::clicked, this, [this] {
+    if (m_Hooks.about) m_Hooks.about();
+  });
 }
 
 void TForm1::BuildLeftColumn() {

@@ -16,6 +16,7 @@
 #include "link/Dialogs.h"
 #include "model/ParameterModel.h"
 #include "platform/LocalFileSystem.h"
+#include "platform/Logging.h"
 #include "storage/FileSystem.h"
 #include "ui/BitmapButton.h"
 #include "ui/FileNameText.h"
@@ -237,6 +238,8 @@ std::string SystemPage::FileName() const {
 }
 
 void SystemPage::ShowStorageError(const StorageResult& result) {
+  qCInfo(lcStorage).noquote() << ToQString(MessageOf(result.status).english)
+                              << QString::fromStdString(result.detail);
   static_cast<void>(m_Dialogs.Show({}, std::string(MessageOf(result.status).chinese),
                                    DialogButtons::Ok, DialogOwner::MainWindow));
 }
@@ -253,6 +256,7 @@ void SystemPage::RzBmpButton120Click() {
     ShowStorageError(saved);
     return;
   }
+  qCInfo(lcStorage).noquote() << "saved" << FileNameText(Store().BackupFilePath(name));
   ListBackups();
 }
 
@@ -267,6 +271,7 @@ void SystemPage::RzBmpButton119Click() {
     ShowStorageError(loaded);
     return;
   }
+  qCInfo(lcStorage).noquote() << "loaded" << FileNameText(Store().BackupFilePath(name));
   // Uploads the loaded image when the link is ready; otherwise it waits in the DeviceImage.
   m_Link.RunLinkAction(kActionUpload);
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTest>
 #include <unistd.h>
 
 #include <filesystem>
@@ -65,6 +66,38 @@ TEST(ApplicationTest, TheFirstShowingRunsTheStartUpSequence) {
   window.Control<QLineEdit>(QStringLiteral("MusFreEdit1"))->setText(QStringLiteral("x"));
   application.Show();
   EXPECT_EQ(window.Control<QLineEdit>(QStringLiteral("MusFreEdit1"))->text(), QStringLiteral("x"));
+  std::filesystem::remove_all(folder);
+}
+
+TEST(ApplicationTest, TheTitleBarsAboutButtonShowsTheVersionAndTheBackupFolder) {
+  fakes::FakeDialogs dialogs;
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("fenwave-about-test-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  Application application(*static_cast<QApplication*>(QCoreApplication::instance()),
+                          {.dialogs = &dialogs,
+                           .pause = [] {},
+                           .backupPlaces = BackupPlaces{folder.string(), {}},
+                           .logFile = "/tmp/support.log"});
+  application.Show();
+  TForm1& window = application.MainWindow();
+  EXPECT_EQ(window.Control<QLabel>(QStringLiteral("Label77"))->text(),
+            QStringLiteral("Fenwave 1.0.8"));
+  dialogs.Clear();
+
+  auto* about = window.Control(QStringLiteral("AboutBtn"));
+  ASSERT_NE(about, nullptr);
+  EXPECT_TRUE(about->isVisible());
+  // Left of the three window buttons.
+  EXPECT_LT(about->x(), window.Control(QStringLiteral("RzBmpButton2"))->x());
+  QTest::mouseClick(about, Qt::LeftButton);
+  ASSERT_EQ(dialogs.ShownBoxes().size(), 1u);
+  const auto& box = dialogs.ShownBoxes()[0];
+  EXPECT_EQ(box.caption, "关于 Fenwave");
+  EXPECT_EQ(box.buttons, DialogButtons::Ok);
+  EXPECT_EQ(box.text.rfind("Fenwave 1.0.8\n", 0), 0u) << box.text;
+  EXPECT_NE(box.text.find((folder / "Mode" / "V3Mode").string()), std::string::npos) << box.text;
+  EXPECT_NE(box.text.find("/tmp/support.log"), std::string::npos) << box.text;
   std::filesystem::remove_all(folder);
 }
 
