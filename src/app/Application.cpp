@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QFontInfo>
+#include <QIcon>
 #include <chrono>
 #include <exception>
 #include <thread>
@@ -34,12 +36,23 @@ void SleepRefreshPause() {
   std::this_thread::sleep_for(kRefreshPause);
 }
 
+// The application's icon in every size built in (see src/app/CMakeLists.txt).
+QIcon WindowIcon() {
+  QIcon icon;
+  QDirIterator pictures(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+  while (pictures.hasNext())
+    icon.addFile(pictures.next());
+  return icon;
+}
+
 }  // namespace
 
 Application::Application(QApplication& app, ApplicationOptions options)
     : m_Model(std::make_unique<ParameterModel>()), m_LogFile(std::move(options.logFile)) {
   app.setFont(theme::UiFont());
   app.setStyleSheet(theme::StyleSheet());
+  app.setWindowIcon(WindowIcon());
 
   m_Main = std::make_unique<TForm1>();
   m_LinkWindow = std::make_unique<TForm3>();

@@ -35,15 +35,15 @@ int main(int argc, char** argv) {
     QString error;
     log = fenwave::SupportLog::Open(QString::fromStdString(*line.logFile), &error);
     if (!log) {
-      std::cerr << "fenwave: cannot write the log " << *line.logFile << ": "
-                << error.toStdString() << '\n';
+      std::cerr << "fenwave: cannot write the log " << *line.logFile << ": " << error.toStdString()
+                << '\n';
     }
   }
 
   QApplication app(argc, argv);
   QApplication::setApplicationVersion(QString::fromUtf8(fenwave::kVersion.data()));
   // Desktops match the window to its menu entry (name and icon) by this name.
-  QGuiApplication::setDesktopFileName(QStringLiteral("fenwave"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.fenwave.Fenwave"));
   fenwave::WarnWithoutCjkFont(std::cerr);
   fenwave::ApplicationOptions options;
   if (log) options.logFile = *line.logFile;
