@@ -120,8 +120,7 @@ FileContent LocalFileSystem::ReadFile(const std::string& path, std::size_t maxBy
   return file;
 }
 
-FileResult LocalFileSystem::WriteFileAtomically(const std::string& path,
-                                                std::string_view content) {
+FileResult LocalFileSystem::WriteFileAtomically(const std::string& path, std::string_view content) {
   const std::string folder = ParentFolder(path);
   // The temporary name must not match the backup mask, so a file left by a crash is never
   // listed as a backup; RemoveLeftoverTemporaryFiles knows it by its name.

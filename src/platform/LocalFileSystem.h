@@ -15,8 +15,7 @@ class LocalFileSystem final : public FileSystem {
  public:
   // Refuses a file larger than `maxBytes` by its size before reading, and stops reading when
   // a file grows beyond it while being read.
-  [[nodiscard]] FileContent ReadFile(const std::string& path,
-                                     std::size_t maxBytes) const override;
+  [[nodiscard]] FileContent ReadFile(const std::string& path, std::size_t maxBytes) const override;
   // Writes a temporary file in the same folder, flushes it to the disk and renames it over
   // `path`; on any failure the temporary file is removed and `path` is left untouched.
   [[nodiscard]] FileResult WriteFileAtomically(const std::string& path,

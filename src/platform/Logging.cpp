@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QLoggingCategory>
 #include <cstdio>
 #include <mutex>
 
@@ -44,11 +43,12 @@ char LevelLetter(QtMsgType type) {
 void WriteToSupportLog(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   SupportLog::File* log = g_OpenLog;
   if (!log) return;
-  const QString line = QStringLiteral("%1 %2 %3: %4\n")
-                           .arg(QDateTime::currentDateTime().toString(Qt::ISODateWithMs))
-                           .arg(QLatin1Char(LevelLetter(type)))
-                           .arg(QLatin1String(context.category ? context.category : "default"))
-                           .arg(text);
+  // One pass over the pattern, so that a "%1" in the text stays as it is.
+  const QString line =
+      QStringLiteral("%1 %2 %3: %4\n")
+          .arg(QDateTime::currentDateTime().toString(Qt::ISODateWithMs),
+               QString(QLatin1Char(LevelLetter(type))),
+               QLatin1String(context.category ? context.category : "default"), text);
   {
     const std::lock_guard<std::mutex> guard(log->lock);
     log->file.write(line.toUtf8());

@@ -39,7 +39,9 @@ std::string BackupStore::BackupFilePath(std::string_view name) const {
   return path;
 }
 
-void BackupStore::PrepareFolders() { PrepareDataFolders(m_files, m_folders); }
+void BackupStore::PrepareFolders() {
+  PrepareDataFolders(m_files, m_folders);
+}
 
 BackupListing BackupStore::List() {
   m_files.RemoveLeftoverTemporaryFiles(m_folders.backupFolder);

@@ -33,8 +33,8 @@ class BackupStore {
   // when the write fails the old file stays as it was, and the result names the cause.
   [[nodiscard]] StorageResult Save(std::string_view name, const DeviceImageTable& image);
   // Reads, checks and, only when the whole file has passed, writes the records into the
-  // model's DeviceImage. A file larger than kMaxBackupFileBytes is refused unread. The ParameterImage is not touched; on success the caller starts the
-  // upload to the device.
+  // model's DeviceImage. A file larger than kMaxBackupFileBytes is refused unread. The
+  // ParameterImage is not touched; on success the caller starts the upload to the device.
   [[nodiscard]] StorageResult Load(std::string_view name, ParameterModel& model) const;
 
  private:

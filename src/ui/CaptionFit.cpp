@@ -35,9 +35,9 @@ int TextRoom(const QWidget& widget) {
   if (auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
     QStyleOptionFrame option;
     option.initFrom(edit);
-    option.lineWidth =
-        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
-                         : 0;
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
     constexpr int kLineEditMargins = 4;  // QLineEdit keeps 2 pixels clear on each side
     return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() -
            edit->textMargins().left() - edit->textMargins().right() - kLineEditMargins;

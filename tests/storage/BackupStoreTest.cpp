@@ -18,7 +18,8 @@ class BackupStoreTest : public ::testing::Test {
   BackupStoreTest() : store(files, DeriveDataFolders("/prog")) {
     files.PutFolder("/prog");
     store.PrepareFolders();
-    for (int e = 0; e < 113; ++e) image[5][e] = e + 1;
+    for (int e = 0; e < 113; ++e)
+      image[5][e] = e + 1;
   }
 
   MemoryFileSystem files;
@@ -38,7 +39,8 @@ TEST_F(BackupStoreTest, SavesUnderTheNameAsTypedAndLoadsItBack) {
   }
   const BackupListing listing = store.List();
   std::vector<std::string> names;
-  for (const auto& row : listing.rows) names.push_back(row.name);
+  for (const auto& row : listing.rows)
+    names.push_back(row.name);
   EXPECT_EQ(names, (std::vector<std::string>{" spaced ", "", "a", "abc", "备份一"}));
 }
 
@@ -89,8 +91,10 @@ TEST_F(BackupStoreTest, SaveIntoAMissingBackupFolderFails) {
 TEST_F(BackupStoreTest, LoadOfAFileAboveOneMegabyteIsRefusedAndChangesNothing) {
   // A valid backup padded with empty lines beyond 1 MB, and one exactly at the limit.
   const std::string good = FileOf(testing::PlainBackup({{0x0105, 7}}));
-  files.PutFile("/prog/Mode/V3Mode/big.Nddt", good + std::string(1024 * 1024 - good.size() + 1, '\n'));
-  files.PutFile("/prog/Mode/V3Mode/limit.Nddt", good + std::string(1024 * 1024 - good.size(), '\n'));
+  files.PutFile("/prog/Mode/V3Mode/big.Nddt",
+                good + std::string(1024 * 1024 - good.size() + 1, '\n'));
+  files.PutFile("/prog/Mode/V3Mode/limit.Nddt",
+                good + std::string(1024 * 1024 - good.size(), '\n'));
   ParameterModel model;
   model.SetDeviceValue(1, 5, 42);
   const StorageResult result = store.Load("big", model);

@@ -8,8 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -134,7 +134,8 @@ TEST_F(LocalFileSystemTest, AFailedSaveSaysWhy) {
       {EROFS, FileError::kNoPermission},  {ENAMETOOLONG, FileError::kNameTooLong},
       {EISDIR, FileError::kIsFolder},     {EIO, FileError::kOther},
   };
-  for (const auto& e : errors) EXPECT_EQ(FileErrorOf(e.errorNumber), e.cause) << e.errorNumber;
+  for (const auto& e : errors)
+    EXPECT_EQ(FileErrorOf(e.errorNumber), e.cause) << e.errorNumber;
 }
 
 TEST_F(LocalFileSystemTest, ListingRemovesTheTemporaryFilesOfEndedSaves) {
@@ -155,7 +156,8 @@ TEST_F(LocalFileSystemTest, ListingRemovesTheTemporaryFilesOfEndedSaves) {
   const BackupListing listing = store.List();
   ASSERT_EQ(listing.rows.size(), 1u);
   // A save of a program still running is under way and stays, as does any other file.
-  EXPECT_EQ(Entries("Mode/V3Mode"), (std::vector<std::string>{runningSave, ".other.tmp", "a.Nddt"}));
+  EXPECT_EQ(Entries("Mode/V3Mode"),
+            (std::vector<std::string>{runningSave, ".other.tmp", "a.Nddt"}));
 }
 
 TEST_F(LocalFileSystemTest, ExistsCreateListAndRemove) {
@@ -163,7 +165,7 @@ TEST_F(LocalFileSystemTest, ExistsCreateListAndRemove) {
   Put(".Nddt", "2");
   ASSERT_TRUE(files.CreateFolder(Path("sub.Nddt")));
   EXPECT_TRUE(files.CreateFolder(Path("sub.Nddt")));  // exists already
-  EXPECT_FALSE(files.CreateFolder(Path("f.Nddt")));  // a file is in the way
+  EXPECT_FALSE(files.CreateFolder(Path("f.Nddt")));   // a file is in the way
   EXPECT_FALSE(files.CreateFolder(Path("no/parent")));
 
   EXPECT_TRUE(files.FileExists(Path("f.Nddt")));

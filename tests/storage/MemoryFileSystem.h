@@ -15,8 +15,7 @@ class MemoryFileSystem final : public FileSystem {
   // The root folder "" exists; paths look like "/prog/Mode".
   MemoryFileSystem() { m_folders.insert(""); }
 
-  [[nodiscard]] FileContent ReadFile(const std::string& path,
-                                     std::size_t maxBytes) const override;
+  [[nodiscard]] FileContent ReadFile(const std::string& path, std::size_t maxBytes) const override;
   [[nodiscard]] FileResult WriteFileAtomically(const std::string& path,
                                                std::string_view content) override;
   [[nodiscard]] bool FileExists(const std::string& path) const override;

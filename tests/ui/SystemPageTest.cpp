@@ -498,10 +498,8 @@ TEST_F(SystemPageTest, ALoadThatFailsReportsItsMessageAndChangesNothing) {
     const char* message;
   };
   const Case cases[] = {
-      {"abc", "文件不存在"},
-      {"cut", "数据文件损坏!"},
-      {"text", "数据文件损坏!"},
-      {"big", "文件太大(超过1MB)，不是备份文件!"},
+      {"abc", "文件不存在"},      {"cut", "数据文件损坏!"},
+      {"text", "数据文件损坏!"},  {"big", "文件太大(超过1MB)，不是备份文件!"},
       {"../good", "文件名无效!"},
   };
   m_Model.SetDeviceValue(5, 0, 29);
