@@ -47,6 +47,11 @@ int main(int argc, char** argv) {
   fenwave::WarnWithoutCjkFont(std::cerr);
   fenwave::ApplicationOptions options;
   if (log) options.logFile = *line.logFile;
+  // An installed program keeps its backups in the user's data folder, never among the system's
+  // programs, whoever runs it (root could write there).
+  fenwave::BackupPlaces places = fenwave::DefaultBackupPlaces();
+  if (places.programFolder == FENWAVE_INSTALLED_BINDIR) places.programFolder.clear();
+  options.backupPlaces = std::move(places);
   fenwave::Application application(app, std::move(options));
   application.Show();
   return QApplication::exec();
