@@ -104,8 +104,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   // Window creation: the marker table is filled (BuildGraphPanel), the surface is set up and
   // the empty frame is drawn with its axis labels created.
   DrawFrame(false);
-  // The layout is drawn for a CJK font; with a wider one a few texts take a smaller size.
-  FitCaptionsToBoxes(*this);
+  // The layout is measured for one CJK font; with another (a wider one) a few texts may need a
+  // smaller size. Checking every text costs start-up time, so only then.
+  if (!theme::UsesDesignFont()) FitCaptionsToBoxes(*this);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());

@@ -4,14 +4,17 @@
 #include <QFontDatabase>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 
 namespace fenwave::theme {
 namespace {
 
-// Families that carry the simplified Chinese glyphs, most suitable first.
+// Families that carry the simplified Chinese glyphs, most suitable first. The layout is measured
+// for the first two (one design under two names).
 constexpr std::array<const char*, 4> kCjkFamilies = {"Noto Sans CJK SC", "Source Han Sans SC",
                                                      "WenQuanYi Micro Hei", "Noto Sans CJK TC"};
+constexpr std::size_t kDesignFamilies = 2;
 
 QString UiFamily() {
   const QStringList installed = QFontDatabase::families();
@@ -46,6 +49,12 @@ const LookStyle& StyleOf(Look look) {
     if (style.look == look) return style;
   }
   return kLooks[0];
+}
+
+bool UsesDesignFont() {
+  const QString family = UiFamily();
+  return std::any_of(kCjkFamilies.begin(), kCjkFamilies.begin() + kDesignFamilies,
+                     [&family](const char* design) { return family == QLatin1String(design); });
 }
 
 QFont UiFont() {

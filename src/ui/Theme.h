@@ -70,6 +70,9 @@ void SetFitPixels(QWidget* widget, int pixels);
 [[nodiscard]] QFont UiFont();
 // UiFont at another pixel size, optionally bold.
 [[nodiscard]] QFont UiFont(int pixels, bool bold = false);
+// Whether UiFont is the family the layout is measured for (Noto Sans CJK SC, or Source Han Sans
+// SC, the same design): then every text fits its box as laid out.
+[[nodiscard]] bool UsesDesignFont();
 
 // The window palette: light text on the dark window colour. Text colours come from the palette
 // (not the style sheet) so that a control can still be given a colour of its own.
