@@ -4,10 +4,10 @@
 
 FENWAVE_RUN_BUILD=build/run
 
-# Installs what is missing (the CJK font too: without it every caption shows as boxes) and
-# builds the application, the simulator and the page pictures, without sanitizers or tests.
+# Installs what is missing (what the application loads too: the CJK font, Qt's platform plugins)
+# and builds the application, the simulator and the page pictures, without sanitizers or tests.
 fenwave_build_app() {
-  fenwave_install_missing "${FENWAVE_BUILD_PACKAGES[@]}" fonts-noto-cjk
+  fenwave_install_missing "${FENWAVE_BUILD_PACKAGES[@]}" "${FENWAVE_RUN_PACKAGES[@]}"
   cmake -S . -B "$FENWAVE_RUN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DFENWAVE_SANITIZE=OFF -DFENWAVE_TESTS=OFF -DFENWAVE_BENCH=OFF >/dev/null
   cmake --build "$FENWAVE_RUN_BUILD" --parallel "$(nproc)" \

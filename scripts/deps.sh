@@ -19,6 +19,15 @@ fenwave_install_missing() {
 FENWAVE_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev
   libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
 
-# What the tests load besides the build: the CJK font the pages are laid out for (without it every
-# caption is boxes and the layout checks measure the wrong glyphs).
-FENWAVE_TEST_PACKAGES=(fonts-noto-cjk)
+# What the application loads when it runs, besides Qt's libraries (which the build packages
+# bring): Qt's platform plugins (its window on X11 or Wayland) and the CJK font its texts are
+# drawn with (without it every caption is boxes).
+FENWAVE_RUN_PACKAGES=(qt6-qpa-plugins fonts-noto-cjk)
+
+# What the tests load besides the build: what the application loads, and DejaVu Sans, the font
+# the page layout is also checked with on its own (all a machine without a CJK font has).
+FENWAVE_TEST_PACKAGES=("${FENWAVE_RUN_PACKAGES[@]}" fonts-dejavu-core)
+
+# What scripts/package needs besides the build: dpkg-shlibdeps and file for the package's library
+# dependencies, and the validators of the desktop entry and of the AppStream metainfo.
+FENWAVE_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream)

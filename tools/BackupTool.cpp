@@ -45,12 +45,14 @@ int RunBackupTool(const std::vector<std::string>& args, const FileSystem& files,
     return kToolUsage;
   }
   const std::string& path = args[1];
-  const auto content = files.ReadFile(path);
-  if (!content) {
-    err << DescribeFailure({StorageStatus::kFileNotFound, 0, path}) << '\n';
+  const FileContent file = files.ReadFile(path, kMaxBackupFileBytes);
+  if (!file.ok()) {
+    const StorageStatus status = file.error == FileError::kTooLarge ? StorageStatus::kFileTooLarge
+                                                                    : StorageStatus::kFileNotFound;
+    err << DescribeFailure({status, 0, path}) << '\n';
     return kToolRefused;
   }
-  const BackupReadResult read = ReadBackup(*content);
+  const BackupReadResult read = ReadBackup(file.content);
 
   if (args[0] == "show") {
     // Count and check refusals come after every record is decoded, so the file can be shown.

@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDirIterator>
+#include <QFontInfo>
+#include <QIcon>
 #include <chrono>
 #include <exception>
 #include <thread>
 
+#include "AboutBox.h"
 #include "link/DeviceLink.h"
 #include "model/ParameterModel.h"
+#include "platform/Logging.h"
 #include "platform/PortList.h"
 #include "platform/QtTickTimer.h"
 #include "ui/EqGraph.h"
@@ -19,6 +24,7 @@
 #include "ui/Theme.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "version/Version.h"
 
 namespace fenwave {
 namespace {
@@ -30,12 +36,23 @@ void SleepRefreshPause() {
   std::this_thread::sleep_for(kRefreshPause);
 }
 
+// The application's icon in every size built in (see src/app/CMakeLists.txt).
+QIcon WindowIcon() {
+  QIcon icon;
+  QDirIterator pictures(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+  while (pictures.hasNext())
+    icon.addFile(pictures.next());
+  return icon;
+}
+
 }  // namespace
 
 Application::Application(QApplication& app, ApplicationOptions options)
-    : m_Model(std::make_unique<ParameterModel>()) {
+    : m_Model(std::make_unique<ParameterModel>()), m_LogFile(std::move(options.logFile)) {
   app.setFont(theme::UiFont());
   app.setStyleSheet(theme::StyleSheet());
+  app.setWindowIcon(WindowIcon());
 
   m_Main = std::make_unique<TForm1>();
   m_LinkWindow = std::make_unique<TForm3>();
@@ -53,6 +70,9 @@ Application::Application(QApplication& app, ApplicationOptions options)
   m_View = std::make_unique<StatusLinkView>(*m_Status, *m_MainView);
   m_Link.emplace(*m_Model, m_LinkWindow->Port(), m_LinkWindow->Timers(), *m_View, *m_Dialogs);
   m_LinkWindow->Attach(*m_Link);
+  // The diagnostic lines go to the support log as well.
+  m_Link->SetMemo2Observer(
+      [](const std::string& line) { qCInfo(lcLink).noquote() << QString::fromStdString(line); });
 
   ControlBinding::Pause pause = options.pause ? std::move(options.pause) : SleepRefreshPause;
   m_Binding = std::make_unique<ControlBinding>(*m_Main, *m_Model, *m_Link, std::move(pause));
@@ -70,6 +90,7 @@ Application::Application(QApplication& app, ApplicationOptions options)
   hooks.pointBandEditor = [this](int pageCode) { m_Binding->PointBandEditorAtPage(pageCode); };
   hooks.closing = [this] { Closing(); };
   hooks.startUp = [this] { StartUp(); };
+  hooks.about = [this] { ShowAbout(); };
   m_Main->SetHooks(std::move(hooks));
 }
 
@@ -90,6 +111,9 @@ void Application::Show() {
 }
 
 void Application::StartUp() {
+  qCInfo(lcUi).noquote() << QString::fromUtf8(kWindowTitle.data(),
+                                              static_cast<qsizetype>(kWindowTitle.size()))
+                         << "starting; font" << QFontInfo(theme::UiFont()).family();
   // 1. The binding table, the tags and the handlers.
   m_Binding->BuildBindingTable();
   // 2. The EQ defaults of every module, then every control from the images.
@@ -107,6 +131,7 @@ void Application::StartUp() {
       for (const std::string& port : ports)
         list->addItem(QString::fromStdString(port));
     }
+    qCInfo(lcUi) << "serial ports found:" << ports.size();
     return ports;
   });
   try {
@@ -115,6 +140,8 @@ void Application::StartUp() {
   }
   // 6. The data folders beside the program; 7. the backups in them, listed on the System page.
   m_SystemPage->PrepareFolders();
+  qCInfo(lcUi).noquote() << "backup folder:"
+                         << QString::fromStdString(m_SystemPage->Folders().backupFolder);
   m_SystemPage->ListBackups();
   // 8.
   m_Main->SetStartupComplete(true);
@@ -122,6 +149,12 @@ void Application::StartUp() {
 
 void Application::Closing() {
   m_Link->FormCloseQuery();
+}
+
+void Application::ShowAbout() {
+  static_cast<void>(m_Dialogs->Show(std::string(kAboutCaption),
+                                    AboutText(m_SystemPage->Folders().backupFolder, m_LogFile),
+                                    DialogButtons::Ok, DialogOwner::MainWindow));
 }
 
 }  // namespace fenwave

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "link/DeviceLink.h"
 #include "platform/LocalFileSystem.h"
@@ -33,6 +34,8 @@ struct ApplicationOptions {
   ControlBinding::Pause pause;
   // Where the backup folders may go; beside the program (or the user's data folder) when empty.
   std::optional<BackupPlaces> backupPlaces{};
+  // The support log being written, for the About box; empty when there is none.
+  std::string logFile{};
 };
 
 class Application {
@@ -60,6 +63,7 @@ class Application {
  private:
   void StartUp();
   void Closing();
+  void ShowAbout();
 
   LocalFileSystem m_Files;
   std::unique_ptr<ParameterModel> m_Model;
@@ -76,6 +80,7 @@ class Application {
   std::unique_ptr<QtTickTimer> m_GraphTimer;
   std::unique_ptr<EqGraph> m_Graph;
   std::unique_ptr<SystemPage> m_SystemPage;
+  std::string m_LogFile;
 };
 
 }  // namespace fenwave

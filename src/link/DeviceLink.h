@@ -145,6 +145,9 @@ class DeviceLink : private FrameSink {
   // The device management code as last reported (8 hex digits), empty before.
   [[nodiscard]] const std::string& DeviceCode() const { return m_DeviceCode; }
   [[nodiscard]] const DiagnosticLog& Memo2() const { return m_Memo2; }
+  void SetMemo2Observer(DiagnosticLog::Observer observer) {
+    m_Memo2.SetObserver(std::move(observer));
+  }
   [[nodiscard]] bool StatusWindowVisible() const { return m_StatusVisible; }
 
   [[nodiscard]] bool AckReceived() const { return m_AckReceived; }

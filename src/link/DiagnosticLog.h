@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace fenwave {
 
@@ -14,6 +16,10 @@ class DiagnosticLog {
   static constexpr std::size_t kDefaultCapacity = 4000;
 
   explicit DiagnosticLog(std::size_t capacity = kDefaultCapacity);
+
+  // Told of every line appended (the support log), before it is kept.
+  using Observer = std::function<void(const std::string& line)>;
+  void SetObserver(Observer observer) { m_Observer = std::move(observer); }
 
   void Append(std::string line);
   void Clear();
@@ -29,6 +35,7 @@ class DiagnosticLog {
   std::size_t m_Capacity;
   std::deque<std::string> m_Lines;
   std::uint64_t m_AppendedCount = 0;
+  Observer m_Observer;
 };
 
 }  // namespace fenwave

@@ -150,7 +150,12 @@ int FrequencyToStep(double hz) {
   if (i == 0) return 0;
   const double below = FrequencyTableValues[static_cast<std::size_t>(i - 1)];
   const double above = FrequencyTableValues[static_cast<std::size_t>(i)];
-  return hz - below <= above - hz ? i - 1 : i;
+  // A typed decimal halfway between two steps is a tie to be judged as decimals: 21.1 − 20.9
+  // and 21.3 − 21.1 differ only in binary noise, and the tie goes to the lower step.
+  return RoundSignificant(hz - below, kSignificantDigits) <=
+                 RoundSignificant(above - hz, kSignificantDigits)
+             ? i - 1
+             : i;
 }
 
 double GainToStep(double db) {

@@ -2,6 +2,7 @@
 // one record per entry, count line, check line), written and read without touching any file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ inline constexpr std::int32_t kModelCode = 177;
 inline constexpr std::int32_t kMakerCode = 1;
 inline constexpr std::int32_t kCodeMask = 88;  // applied to both codes in the header lines
 inline constexpr std::string_view kBackupExtension = ".Nddt";
+// A backup is about 10 KB; a file above this size is refused before it is read.
+inline constexpr std::size_t kMaxBackupFileBytes = 1024 * 1024;
 
 // One record as stored: key = block × 256 + entry, value = the entry's content.
 struct BackupRecord {

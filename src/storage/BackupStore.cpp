@@ -5,6 +5,24 @@
 #include "storage/BackupFile.h"
 
 namespace fenwave {
+namespace {
+
+StorageStatus SaveStatusOf(FileError error) {
+  switch (error) {
+  case FileError::kNoSpace:
+    return StorageStatus::kSaveNoSpace;
+  case FileError::kNoPermission:
+    return StorageStatus::kSaveNoPermission;
+  case FileError::kNameTooLong:
+    return StorageStatus::kSaveNameTooLong;
+  case FileError::kIsFolder:
+    return StorageStatus::kSaveFolderInTheWay;
+  default:
+    return StorageStatus::kSaveFailed;
+  }
+}
+
+}  // namespace
 
 bool IsValidBackupName(std::string_view name) {
   return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
@@ -21,15 +39,21 @@ std::string BackupStore::BackupFilePath(std::string_view name) const {
   return path;
 }
 
-void BackupStore::PrepareFolders() { PrepareDataFolders(m_files, m_folders); }
+void BackupStore::PrepareFolders() {
+  PrepareDataFolders(m_files, m_folders);
+}
 
-BackupListing BackupStore::List() const { return ListBackups(m_files, m_folders); }
+BackupListing BackupStore::List() {
+  m_files.RemoveLeftoverTemporaryFiles(m_folders.backupFolder);
+  return ListBackups(m_files, m_folders);
+}
 
 StorageResult BackupStore::Save(std::string_view name, const DeviceImageTable& image) {
   if (!IsValidBackupName(name)) return {StorageStatus::kInvalidName, 0, "name holds / \\ or NUL"};
   const std::string path = BackupFilePath(name);
-  if (!m_files.WriteFileAtomically(path, FormatBackup(image))) {
-    return {StorageStatus::kSaveFailed, 0, path};
+  const FileResult written = m_files.WriteFileAtomically(path, FormatBackup(image));
+  if (!written) {
+    return {SaveStatusOf(written.error), 0, path + ": " + written.detail};
   }
   return {};
 }
@@ -37,10 +61,11 @@ StorageResult BackupStore::Save(std::string_view name, const DeviceImageTable& i
 StorageResult BackupStore::Load(std::string_view name, ParameterModel& model) const {
   if (!IsValidBackupName(name)) return {StorageStatus::kInvalidName, 0, "name holds / \\ or NUL"};
   const std::string path = BackupFilePath(name);
-  const auto content = m_files.ReadFile(path);
-  if (!content) return {StorageStatus::kFileNotFound, 0, path};
+  const FileContent file = m_files.ReadFile(path, kMaxBackupFileBytes);
+  if (file.error == FileError::kTooLarge) return {StorageStatus::kFileTooLarge, 0, path};
+  if (!file.ok()) return {StorageStatus::kFileNotFound, 0, path};
   DeviceImageTable image = model.DeviceImage();
-  StorageResult result = LoadBackupImage(*content, image);
+  StorageResult result = LoadBackupImage(file.content, image);
   if (result.ok()) model.ReplaceDeviceImage(image);
   return result;
 }

@@ -26,14 +26,15 @@ class BackupStore {
 
   // Creates the folders where needed (see PrepareDataFolders).
   void PrepareFolders();
-  [[nodiscard]] BackupListing List() const;
+  // Removes what interrupted saves left in the backup folder, then lists it.
+  [[nodiscard]] BackupListing List();
 
   // Writes the backup of `image` under `name`, replacing a file of that name atomically:
-  // when the write fails the old file stays as it was.
+  // when the write fails the old file stays as it was, and the result names the cause.
   [[nodiscard]] StorageResult Save(std::string_view name, const DeviceImageTable& image);
   // Reads, checks and, only when the whole file has passed, writes the records into the
-  // model's DeviceImage. The ParameterImage is not touched; on success the caller starts the
-  // upload to the device.
+  // model's DeviceImage. A file larger than kMaxBackupFileBytes is refused unread. The
+  // ParameterImage is not touched; on success the caller starts the upload to the device.
   [[nodiscard]] StorageResult Load(std::string_view name, ParameterModel& model) const;
 
  private:

@@ -9,14 +9,19 @@ namespace fenwave {
 
 enum class StorageStatus {
   kOk,
-  kFileNotFound,      // the backup file cannot be opened
-  kFormatError,       // the model line does not carry the model code
-  kCorrupted,         // the count line or the check value disagrees with the records
-  kUnreadableContent,  // a pair that is not hexadecimal, a field that is not a number, a line
-                      // or field missing where one is read
-  kInvalidName,       // the backup name holds a path separator or a NUL character
-  kSaveFailed,        // the backup file cannot be created or written
-  kFolderUnreadable,  // the backup folder does not exist or cannot be listed
+  kFileNotFound,        // the backup file cannot be opened
+  kFormatError,         // the model line does not carry the model code
+  kCorrupted,           // the count line or the check value disagrees with the records
+  kUnreadableContent,   // a pair that is not hexadecimal, a field that is not a number, a line
+                        // or field missing where one is read
+  kInvalidName,         // the backup name holds a path separator or a NUL character
+  kSaveFailed,          // the backup file cannot be created or written, for another reason
+  kFolderUnreadable,    // the backup folder does not exist or cannot be listed
+  kFileTooLarge,        // the file is far larger than any backup; it is not read at all
+  kSaveNoSpace,         // the save failed: the disk is full
+  kSaveNoPermission,    // the save failed: writing into the backup folder is not allowed
+  kSaveNameTooLong,     // the save failed: the name is too long for the file system
+  kSaveFolderInTheWay,  // the save failed: a folder carries the backup file's name
 };
 
 struct StorageMessage {

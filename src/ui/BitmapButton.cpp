@@ -90,6 +90,10 @@ std::array<QPixmap, 5> DrawGlyphPictures(QSize size, Glyph glyph) {
       painter.drawPolygon(points, 3);
       break;
     }
+    case Glyph::kAbout:
+      painter.drawLine(QPointF(c.x(), c.y() - e * 0.2), QPointF(c.x(), c.y() + e));
+      painter.drawPoint(QPointF(c.x(), c.y() - e * 0.8));
+      break;
     }
   }
   return pictures;

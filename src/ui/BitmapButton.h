@@ -41,9 +41,9 @@ class BitmapButton : public QAbstractButton {
 // The five pictures of a button of the given size, drawn by the program.
 [[nodiscard]] std::array<QPixmap, 5> DrawButtonPictures(QSize size);
 
-// A symbol drawn on top of the five pictures: the window buttons and the small picture
-// buttons that sit over a drop-down list's arrow.
-enum class Glyph { kMinimise, kMaximise, kClose, kDropDown };
+// A symbol drawn on top of the five pictures: the window buttons (the "i" of the About box
+// among them) and the small picture buttons that sit over a drop-down list's arrow.
+enum class Glyph { kMinimise, kMaximise, kClose, kDropDown, kAbout };
 [[nodiscard]] std::array<QPixmap, 5> DrawGlyphPictures(QSize size, Glyph glyph);
 
 }  // namespace fenwave

@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include "ui/BitmapButton.h"
+#include "ui/CaptionFit.h"
 #include "ui/ControlKinds.h"
 #include "ui/ControlProps.h"
 #include "ui/GraphPainter.h"
@@ -23,21 +24,23 @@
 #include "ui/PageLayout.h"
 #include "ui/SystemPageBuilder.h"
 #include "ui/Theme.h"
+#include "version/Version.h"
 
 namespace fenwave {
 namespace {
 
-constexpr std::string_view kTitle = "Fenwave 1.0.8";
+constexpr std::string_view kTitle = kWindowTitle;
 
 struct WindowButtonEntry {
   std::string_view name;
   Glyph glyph;
 };
 // Right to left from the window's right edge.
-constexpr std::array<WindowButtonEntry, 3> kWindowButtons = {{
+constexpr std::array<WindowButtonEntry, 4> kWindowButtons = {{
     {"RzBmpButton3", Glyph::kClose},
     {"RzBmpButton1", Glyph::kMaximise},
     {"RzBmpButton2", Glyph::kMinimise},
+    {"AboutBtn", Glyph::kAbout},
 }};
 
 struct VolumeEntry {
@@ -101,6 +104,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   // Window creation: the marker table is filled (BuildGraphPanel), the surface is set up and
   // the empty frame is drawn with its axis labels created.
   DrawFrame(false);
+  // The layout is measured for one CJK font; with another (a wider one) a few texts may need a
+  // smaller size. Checking every text costs start-up time, so only then.
+  if (!theme::UsesDesignFont()) FitCaptionsToBoxes(*this);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
@@ -145,6 +151,9 @@ void TForm1::BuildTitleBar() {
           &TForm1::RzBmpButton2Click);
   connect(Control<BitmapButton>(QStringLiteral("RzBmpButton3")), &BitmapButton::clicked, this,
           &TForm1::RzBmpButton3Click);
+  connect(Control<BitmapButton>(QStringLiteral("AboutBtn")), &BitmapButton::clicked, this, [this] {
+    if (m_Hooks.about) m_Hooks.about();
+  });
 }
 
 void TForm1::BuildLeftColumn() {

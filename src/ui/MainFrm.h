@@ -45,6 +45,8 @@ struct MainWindowHooks {
   std::function<void()> closing;
   // The window is shown for the first time: the start-up sequence.
   std::function<void()> startUp;
+  // The About button of the title bar: version and folders of the application.
+  std::function<void()> about;
 };
 
 class TForm1 : public QWidget {

@@ -16,8 +16,10 @@
 #include "link/Dialogs.h"
 #include "model/ParameterModel.h"
 #include "platform/LocalFileSystem.h"
+#include "platform/Logging.h"
 #include "storage/FileSystem.h"
 #include "ui/BitmapButton.h"
+#include "ui/FileNameText.h"
 #include "ui/MainFrm.h"
 #include "ui/PageBuilder.h"
 
@@ -204,33 +206,40 @@ void SystemPage::ListBackups() {
   m_ValueListEditor1->setRowCount(static_cast<int>(m_Listing.rows.size()));
   for (std::size_t i = 0; i < m_Listing.rows.size(); ++i) {
     const BackupRow& row = m_Listing.rows[i];
-    const QString cells[2] = {QString::number(row.number), FromUtf8(row.name)};
+    const QString cells[2] = {QString::number(row.number), FileNameText(row.name)};
     for (int column = 0; column < 2; ++column) {
       auto* item = new QTableWidgetItem(cells[column]);
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
       m_ValueListEditor1->setItem(static_cast<int>(i), column, item);
     }
-    m_FileListBox1->addItem(FromUtf8(row.fileName));
+    m_FileListBox1->addItem(FileNameText(row.fileName));
   }
 
   // The current row stays where it was (the first one at start-up) while the list still has
   // it; FileEdit takes that row's name.
   const int rows = m_ValueListEditor1->rowCount();
   if (rows > 0) m_ValueListEditor1->setCurrentCell(std::min(currentRow, rows - 1), 0);
-  m_FileEdit->setText(FromUtf8(FileEditText(m_Listing, m_ValueListEditor1->currentRow() + 1)));
+  m_FileEdit->setText(FileNameText(FileEditText(m_Listing, m_ValueListEditor1->currentRow() + 1)));
 }
 
 void SystemPage::ValueListEditor1Click() {
   // Row numbers of the listing count the title row as row 0.
-  m_FileEdit->setText(FromUtf8(FileEditText(m_Listing, m_ValueListEditor1->currentRow() + 1)));
+  m_FileEdit->setText(FileNameText(FileEditText(m_Listing, m_ValueListEditor1->currentRow() + 1)));
   if (m_Window.StartupComplete()) m_FileEdit->setFocus();
 }
 
 std::string SystemPage::FileName() const {
-  return m_FileEdit->text().toStdString();
+  // A listed name keeps its own bytes, UTF-8 or not, so that what is shown is what is loaded.
+  const QString text = m_FileEdit->text();
+  for (const BackupRow& row : m_Listing.rows) {
+    if (FileNameText(row.name) == text) return row.name;
+  }
+  return text.toStdString();
 }
 
 void SystemPage::ShowStorageError(const StorageResult& result) {
+  qCInfo(lcStorage).noquote() << ToQString(MessageOf(result.status).english)
+                              << QString::fromStdString(result.detail);
   static_cast<void>(m_Dialogs.Show({}, std::string(MessageOf(result.status).chinese),
                                    DialogButtons::Ok, DialogOwner::MainWindow));
 }
@@ -247,12 +256,14 @@ void SystemPage::RzBmpButton120Click() {
     ShowStorageError(saved);
     return;
   }
+  qCInfo(lcStorage).noquote() << "saved" << FileNameText(Store().BackupFilePath(name));
   ListBackups();
 }
 
 void SystemPage::RzBmpButton119Click() {
   const std::string name = FileName();
-  if (!m_Dialogs.Show(std::string(kLoadCaption), std::string(kLoadQuestion) + name + "?",
+  const std::string shown = m_FileEdit->text().toStdString();
+  if (!m_Dialogs.Show(std::string(kLoadCaption), std::string(kLoadQuestion) + shown + "?",
                       DialogButtons::YesNo, DialogOwner::MainWindow))
     return;
   const StorageResult loaded = Store().Load(name, m_Model);
@@ -260,6 +271,7 @@ void SystemPage::RzBmpButton119Click() {
     ShowStorageError(loaded);
     return;
   }
+  qCInfo(lcStorage).noquote() << "loaded" << FileNameText(Store().BackupFilePath(name));
   // Uploads the loaded image when the link is ready; otherwise it waits in the DeviceImage.
   m_Link.RunLinkAction(kActionUpload);
 }

@@ -2,15 +2,19 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QStyle>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 
 namespace fenwave::theme {
 namespace {
 
-// Families that carry the simplified Chinese glyphs, most suitable first.
+// Families that carry the simplified Chinese glyphs, most suitable first. The layout is measured
+// for the first two (one design under two names).
 constexpr std::array<const char*, 4> kCjkFamilies = {"Noto Sans CJK SC", "Source Han Sans SC",
                                                      "WenQuanYi Micro Hei", "Noto Sans CJK TC"};
+constexpr std::size_t kDesignFamilies = 2;
 
 QString UiFamily() {
   const QStringList installed = QFontDatabase::families();
@@ -47,6 +51,12 @@ const LookStyle& StyleOf(Look look) {
   return kLooks[0];
 }
 
+bool UsesDesignFont() {
+  const QString family = UiFamily();
+  return std::any_of(kCjkFamilies.begin(), kCjkFamilies.begin() + kDesignFamilies,
+                     [&family](const char* design) { return family == QLatin1String(design); });
+}
+
 QFont UiFont() {
   return UiFont(kFontPixels);
 }
@@ -60,6 +70,13 @@ QFont UiFont(int pixels, bool bold) {
 
 void SetLook(QWidget* widget, Look look) {
   widget->setProperty("look", QString::fromLatin1(StyleOf(look).name));
+}
+
+void SetFitPixels(QWidget* widget, int pixels) {
+  widget->setProperty("fitPixels", pixels);
+  // A property selector is matched when the widget is polished, so polish it again.
+  widget->style()->unpolish(widget);
+  widget->style()->polish(widget);
 }
 
 QFont LookFont(Look look) {
@@ -99,6 +116,12 @@ QString StyleSheet() {
                  .arg(style.bold ? QStringLiteral("bold") : QStringLiteral("normal"));
   }
   looks += QStringLiteral("*[look=\"eqPass\"] { color: %1; }\n").arg(kEqPassText.name());
+  // After the looks, so that a fitted size wins over the size of the look.
+  for (int pixels = kMinFitFontPixels; pixels <= kEqPassFontPixels; ++pixels) {
+    looks += QStringLiteral("*[fitPixels=\"%1\"] { font-size: %1px; }\n"
+                            "QLineEdit[fitPixels=\"%1\"] { padding: 0px; }\n")
+                 .arg(pixels);
+  }
   return looks + QStringLiteral(R"(
 *[look="axis"] { color: #ffffff; }
 *[look="captionBox"] { background-color: #0f4a5e; border-radius: 3px; }

@@ -58,6 +58,10 @@ enum class Look {
   kCaptionBox,  // a caption on a filled bar
 };
 void SetLook(QWidget* widget, Look look);
+// A smaller font size for one widget whose text would not fit its box otherwise (see
+// FitCaptionsToBoxes), from kMinFitFontPixels up; it overrides the size of the widget's look.
+inline constexpr int kMinFitFontPixels = 8;
+void SetFitPixels(QWidget* widget, int pixels);
 // Pixel size and weight of a look, for measuring captions before they are shown.
 [[nodiscard]] QFont LookFont(Look look);
 
@@ -66,6 +70,9 @@ void SetLook(QWidget* widget, Look look);
 [[nodiscard]] QFont UiFont();
 // UiFont at another pixel size, optionally bold.
 [[nodiscard]] QFont UiFont(int pixels, bool bold = false);
+// Whether UiFont is the family the layout is measured for (Noto Sans CJK SC, or Source Han Sans
+// SC, the same design): then every text fits its box as laid out.
+[[nodiscard]] bool UsesDesignFont();
 
 // The window palette: light text on the dark window colour. Text colours come from the palette
 // (not the style sheet) so that a control can still be given a colour of its own.

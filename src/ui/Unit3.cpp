@@ -18,8 +18,10 @@ TForm3::~TForm3() {
 }
 
 void TForm3::Attach(DeviceLink& link) {
-  m_ComPort.SetBytesHandler(
-      [&link](std::span<const std::uint8_t> bytes) { link.OnBytesArrived(bytes); });
+  m_ComPort.SetBytesHandler([this, &link](std::span<const std::uint8_t> bytes) {
+    m_LoggedPort.LogReceived(bytes);
+    link.OnBytesArrived(bytes);
+  });
   m_ComPort.SetLostHandler([&link] { link.OnPortLost(); });
   m_Timers.SetTick(LinkTimer::Timer1, [&link] { link.Timer1Tick(); });
   m_Timers.SetTick(LinkTimer::Timer2, [&link] { link.Timer2Tick(); });

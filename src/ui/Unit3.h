@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "platform/LoggedSerialPort.h"
 #include "platform/QtLinkTimers.h"
 #include "platform/QtSerialPort.h"
 
@@ -23,7 +24,8 @@ class TForm3 final : public QWidget {
   Q_DISABLE_COPY_MOVE(TForm3)
 
   [[nodiscard]] QtSerialPort& ComPort() { return m_ComPort; }
-  [[nodiscard]] SerialPort& Port() { return m_ComPort; }
+  // The port the link uses: ComPort, with its traffic going to the support log.
+  [[nodiscard]] SerialPort& Port() { return m_LoggedPort; }
   [[nodiscard]] QtLinkTimers& Timers() { return m_Timers; }
 
   // Arriving bytes go to OnBytesArrived, a port that lost its device to OnPortLost; Timer1,
@@ -41,6 +43,7 @@ class TForm3 final : public QWidget {
 
  private:
   QtSerialPort m_ComPort;
+  LoggedSerialPort m_LoggedPort{m_ComPort};
   QtLinkTimers m_Timers;
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace fenwave {
@@ -182,6 +183,27 @@ TEST(FrequencyToStep, FindsTheNearestStepTiesGoingLow) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FrequencyToStep(c.hz), c.step) << c.hz << " Hz";
+  }
+}
+
+// Typed decimals lying exactly halfway between two neighbouring table entries, where the
+// binary difference leans towards the upper entry: each goes to the lower step.
+TEST(FrequencyToStep, TypedDecimalTiesGoToTheLowerStep) {
+  struct Case {
+    const char* typed;
+    int step;
+  };
+  const Case ties[] = {
+      {"21.1", 3},   {"24.1", 10},  {"28.1", 18},  {"31.6", 24},  {"32.2", 25},
+      {"33.45", 27}, {"34.1", 28},  {"35.45", 30}, {"42.95", 40}, {"46.35", 44},
+      {"57.35", 55}, {"58.45", 56}, {"60.7", 58},  {"68.15", 64},
+  };
+  for (const Case& c : ties) {
+    const std::optional<double> hz = ParseTypedNumber(c.typed);
+    ASSERT_TRUE(hz.has_value()) << c.typed;
+    EXPECT_EQ(FrequencyToStep(*hz), c.step) << c.typed << " Hz";
+    // Just above the tie the upper step is nearer.
+    EXPECT_EQ(FrequencyToStep(*hz + 0.001), c.step + 1) << c.typed << " Hz + 0.001";
   }
 }
 

@@ -18,7 +18,8 @@ class BackupStoreTest : public ::testing::Test {
   BackupStoreTest() : store(files, DeriveDataFolders("/prog")) {
     files.PutFolder("/prog");
     store.PrepareFolders();
-    for (int e = 0; e < 113; ++e) image[5][e] = e + 1;
+    for (int e = 0; e < 113; ++e)
+      image[5][e] = e + 1;
   }
 
   MemoryFileSystem files;
@@ -38,7 +39,8 @@ TEST_F(BackupStoreTest, SavesUnderTheNameAsTypedAndLoadsItBack) {
   }
   const BackupListing listing = store.List();
   std::vector<std::string> names;
-  for (const auto& row : listing.rows) names.push_back(row.name);
+  for (const auto& row : listing.rows)
+    names.push_back(row.name);
   EXPECT_EQ(names, (std::vector<std::string>{" spaced ", "", "a", "abc", "备份一"}));
 }
 
@@ -55,15 +57,28 @@ TEST_F(BackupStoreTest, RefusesNamesWithPathSeparatorsOrNulAndTouchesNoFile) {
   EXPECT_EQ(MessageOf(StorageStatus::kInvalidName).chinese, "文件名无效!");
 }
 
-TEST_F(BackupStoreTest, FailedSaveReportsAndKeepsTheOldFile) {
+TEST_F(BackupStoreTest, FailedSaveNamesItsCauseAndKeepsTheOldFile) {
   ASSERT_TRUE(store.Save("keep", image).ok());
   const std::string old = files.Files().at("/prog/Mode/V3Mode/keep.Nddt");
-  files.FailWrites(true);
+  const struct {
+    FileError cause;
+    StorageStatus status;
+    const char* message;
+  } cases[] = {
+      {FileError::kNoSpace, StorageStatus::kSaveNoSpace, "文件保存失败：磁盘已满!"},
+      {FileError::kNoPermission, StorageStatus::kSaveNoPermission, "文件保存失败：没有写入权限!"},
+      {FileError::kNameTooLong, StorageStatus::kSaveNameTooLong, "文件保存失败：文件名太长!"},
+      {FileError::kIsFolder, StorageStatus::kSaveFolderInTheWay, "文件保存失败：已有同名文件夹!"},
+      {FileError::kOther, StorageStatus::kSaveFailed, "文件保存失败!"},
+  };
   image[0][0] = 99;
-  const StorageResult result = store.Save("keep", image);
-  EXPECT_EQ(result.status, StorageStatus::kSaveFailed);
-  EXPECT_EQ(MessageOf(result.status).chinese, "文件保存失败!");
-  EXPECT_EQ(files.Files().at("/prog/Mode/V3Mode/keep.Nddt"), old);
+  for (const auto& c : cases) {
+    files.FailWrites(c.cause);
+    const StorageResult result = store.Save("keep", image);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(MessageOf(result.status).chinese, c.message);
+    EXPECT_EQ(files.Files().at("/prog/Mode/V3Mode/keep.Nddt"), old);
+  }
 }
 
 TEST_F(BackupStoreTest, SaveIntoAMissingBackupFolderFails) {
@@ -71,6 +86,22 @@ TEST_F(BackupStoreTest, SaveIntoAMissingBackupFolderFails) {
   BackupStore unprepared(bare, DeriveDataFolders("/prog"));
   EXPECT_EQ(unprepared.Save("x", image).status, StorageStatus::kSaveFailed);
   EXPECT_TRUE(bare.Files().empty());
+}
+
+TEST_F(BackupStoreTest, LoadOfAFileAboveOneMegabyteIsRefusedAndChangesNothing) {
+  // A valid backup padded with empty lines beyond 1 MB, and one exactly at the limit.
+  const std::string good = FileOf(testing::PlainBackup({{0x0105, 7}}));
+  files.PutFile("/prog/Mode/V3Mode/big.Nddt",
+                good + std::string(1024 * 1024 - good.size() + 1, '\n'));
+  files.PutFile("/prog/Mode/V3Mode/limit.Nddt",
+                good + std::string(1024 * 1024 - good.size(), '\n'));
+  ParameterModel model;
+  model.SetDeviceValue(1, 5, 42);
+  const StorageResult result = store.Load("big", model);
+  EXPECT_EQ(result.status, StorageStatus::kFileTooLarge);
+  EXPECT_EQ(MessageOf(result.status).chinese, "文件太大(超过1MB)，不是备份文件!");
+  EXPECT_EQ(model.DeviceValue(1, 5), 42);
+  EXPECT_NE(store.Load("limit", model).status, StorageStatus::kFileTooLarge);
 }
 
 TEST_F(BackupStoreTest, LoadOfAMissingFileReportsFileNotFound) {
@@ -109,6 +140,16 @@ TEST(StorageMessages, EachOutcomeHasItsChineseTextAndEnglishTwin) {
       {StorageStatus::kInvalidName, "文件名无效!", "Invalid file name!"},
       {StorageStatus::kSaveFailed, "文件保存失败!", "File could not be saved!"},
       {StorageStatus::kFolderUnreadable, "备份文件夹无法读取!", "Backup folder cannot be read!"},
+      {StorageStatus::kFileTooLarge, "文件太大(超过1MB)，不是备份文件!",
+       "File is larger than 1 MB: not a backup file!"},
+      {StorageStatus::kSaveNoSpace, "文件保存失败：磁盘已满!",
+       "File could not be saved: the disk is full!"},
+      {StorageStatus::kSaveNoPermission, "文件保存失败：没有写入权限!",
+       "File could not be saved: no permission to write there!"},
+      {StorageStatus::kSaveNameTooLong, "文件保存失败：文件名太长!",
+       "File could not be saved: the name is too long!"},
+      {StorageStatus::kSaveFolderInTheWay, "文件保存失败：已有同名文件夹!",
+       "File could not be saved: a folder of that name is in the way!"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MessageOf(c.status).chinese, c.chinese);

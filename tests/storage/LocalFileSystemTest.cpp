@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "storage/BackupFile.h"
 #include "storage/BackupStore.h"
 
 namespace fenwave {
@@ -33,9 +37,17 @@ class LocalFileSystemTest : public ::testing::Test {
   void Put(const std::string& name, const std::string& content) const {
     std::ofstream(Path(name), std::ios::binary) << content;
   }
-  [[nodiscard]] std::vector<std::string> Entries() const {
+  // The content, or nullopt when the file is refused.
+  [[nodiscard]] std::optional<std::string> Read(const std::string& name) const {
+    FileContent file = files.ReadFile(Path(name), kMaxBackupFileBytes);
+    if (!file.ok()) return std::nullopt;
+    return std::move(file.content);
+  }
+  // The names in the folder (the temporary root unless given), sorted.
+  [[nodiscard]] std::vector<std::string> Entries(const std::string& folder = {}) const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(root)) names.push_back(e.path().filename());
+    for (const auto& e : fs::directory_iterator(folder.empty() ? root : Path(folder)))
+      names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -47,11 +59,11 @@ class LocalFileSystemTest : public ::testing::Test {
 TEST_F(LocalFileSystemTest, WritesReplacesAndReadsWholeFilesLeavingNoTemporaryFile) {
   const std::string bytes("line\r\n\0\xFF", 8);
   ASSERT_TRUE(files.WriteFileAtomically(Path("a.Nddt"), bytes));
-  EXPECT_EQ(files.ReadFile(Path("a.Nddt")), bytes);
+  EXPECT_EQ(Read("a.Nddt"), bytes);
   ASSERT_TRUE(files.WriteFileAtomically(Path("a.Nddt"), "new"));
-  EXPECT_EQ(files.ReadFile(Path("a.Nddt")), "new");
+  EXPECT_EQ(Read("a.Nddt"), "new");
   ASSERT_TRUE(files.WriteFileAtomically(Path("empty"), ""));
-  EXPECT_EQ(files.ReadFile(Path("empty")), "");
+  EXPECT_EQ(Read("empty"), "");
   EXPECT_EQ(Entries(), (std::vector<std::string>{"a.Nddt", "empty"}));
 }
 
@@ -64,12 +76,12 @@ TEST_F(LocalFileSystemTest, WriteThatFailsMidwayKeepsTheOldFile) {
   rlimit small = saved;
   small.rlim_cur = 64;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = files.WriteFileAtomically(Path("keep.Nddt"), std::string(10000, 'x'));
+  const FileResult written = files.WriteFileAtomically(Path("keep.Nddt"), std::string(10000, 'x'));
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
 
   EXPECT_FALSE(written);
-  EXPECT_EQ(files.ReadFile(Path("keep.Nddt")), "old backup");
+  EXPECT_EQ(Read("keep.Nddt"), "old backup");
   EXPECT_EQ(Entries(), (std::vector<std::string>{"keep.Nddt"}));
 }
 
@@ -86,9 +98,66 @@ TEST_F(LocalFileSystemTest, RenameThatFailsKeepsTheTargetAndRemovesTheTemporaryF
 TEST_F(LocalFileSystemTest, ReadsNothingFromMissingFilesFoldersOrPipes) {
   fs::create_directory(Path("dir"));
   ASSERT_EQ(::mkfifo(Path("pipe.Nddt").c_str(), 0666), 0);
-  EXPECT_EQ(files.ReadFile(Path("none")), std::nullopt);
-  EXPECT_EQ(files.ReadFile(Path("dir")), std::nullopt);
-  EXPECT_EQ(files.ReadFile(Path("pipe.Nddt")), std::nullopt);  // returns instead of waiting
+  EXPECT_EQ(Read("none"), std::nullopt);
+  EXPECT_EQ(Read("dir"), std::nullopt);
+  EXPECT_EQ(Read("pipe.Nddt"), std::nullopt);  // returns instead of waiting
+}
+
+TEST_F(LocalFileSystemTest, AFileAboveTheLimitIsRefusedWithoutBeingRead) {
+  // Sparse: reading this one would take minutes and gigabytes, refusing it takes nothing.
+  Put("huge.Nddt", "");
+  fs::resize_file(Path("huge.Nddt"), std::uintmax_t{8} << 30);
+  EXPECT_EQ(files.ReadFile(Path("huge.Nddt"), kMaxBackupFileBytes).error, FileError::kTooLarge);
+  Put("limit.Nddt", std::string(kMaxBackupFileBytes, 'x'));
+  EXPECT_EQ(files.ReadFile(Path("limit.Nddt"), kMaxBackupFileBytes).content.size(),
+            kMaxBackupFileBytes);
+  EXPECT_EQ(files.ReadFile(Path("limit.Nddt"), kMaxBackupFileBytes - 1).error,
+            FileError::kTooLarge);
+}
+
+TEST_F(LocalFileSystemTest, AFailedSaveSaysWhy) {
+  BackupStore store(files, DeriveDataFolders(root));
+  store.PrepareFolders();
+  fs::create_directory(Path("Mode/V3Mode/taken.Nddt"));
+  const DeviceImageTable image{};
+  EXPECT_EQ(store.Save("taken", image).status, StorageStatus::kSaveFolderInTheWay);
+  EXPECT_EQ(store.Save(std::string(300, 'n'), image).status, StorageStatus::kSaveNameTooLong);
+  EXPECT_EQ(Entries("Mode/V3Mode"), (std::vector<std::string>{"taken.Nddt"}));
+
+  // The causes that need a full disk or a protected folder, by the system's error numbers.
+  const struct {
+    int errorNumber;
+    FileError cause;
+  } errors[] = {
+      {ENOSPC, FileError::kNoSpace},      {EDQUOT, FileError::kNoSpace},
+      {EACCES, FileError::kNoPermission}, {EPERM, FileError::kNoPermission},
+      {EROFS, FileError::kNoPermission},  {ENAMETOOLONG, FileError::kNameTooLong},
+      {EISDIR, FileError::kIsFolder},     {EIO, FileError::kOther},
+  };
+  for (const auto& e : errors)
+    EXPECT_EQ(FileErrorOf(e.errorNumber), e.cause) << e.errorNumber;
+}
+
+TEST_F(LocalFileSystemTest, ListingRemovesTheTemporaryFilesOfEndedSaves) {
+  BackupStore store(files, DeriveDataFolders(root));
+  store.PrepareFolders();
+  // A child that has ended leaves a process number that no process holds.
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ASSERT_GT(ended, 0);
+  ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+  const std::string endedSave = ".fenwave-save-" + std::to_string(ended) + "-0.tmp";
+  const std::string ownSave = ".fenwave-save-" + std::to_string(::getpid()) + "-7.tmp";
+  const std::string runningSave = ".fenwave-save-" + std::to_string(::getppid()) + "-0.tmp";
+  for (const std::string& name : {endedSave, ownSave, runningSave, std::string(".other.tmp")})
+    Put("Mode/V3Mode/" + name, std::string(10000, 'x'));
+  ASSERT_TRUE(store.Save("a", DeviceImageTable{}).ok());
+
+  const BackupListing listing = store.List();
+  ASSERT_EQ(listing.rows.size(), 1u);
+  // A save of a program still running is under way and stays, as does any other file.
+  EXPECT_EQ(Entries("Mode/V3Mode"),
+            (std::vector<std::string>{runningSave, ".other.tmp", "a.Nddt"}));
 }
 
 TEST_F(LocalFileSystemTest, ExistsCreateListAndRemove) {
@@ -96,7 +165,7 @@ TEST_F(LocalFileSystemTest, ExistsCreateListAndRemove) {
   Put(".Nddt", "2");
   ASSERT_TRUE(files.CreateFolder(Path("sub.Nddt")));
   EXPECT_TRUE(files.CreateFolder(Path("sub.Nddt")));  // exists already
-  EXPECT_FALSE(files.CreateFolder(Path("f.Nddt")));  // a file is in the way
+  EXPECT_FALSE(files.CreateFolder(Path("f.Nddt")));   // a file is in the way
   EXPECT_FALSE(files.CreateFolder(Path("no/parent")));
 
   EXPECT_TRUE(files.FileExists(Path("f.Nddt")));

@@ -10,18 +10,22 @@ std::string ParentOf(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> MemoryFileSystem::ReadFile(const std::string& path) const {
+FileContent MemoryFileSystem::ReadFile(const std::string& path, std::size_t maxBytes) const {
   ++m_reads;
   const auto it = m_files.find(path);
-  if (it == m_files.end()) return std::nullopt;
-  return it->second;
+  if (it == m_files.end()) return {FileError::kNotFound, {}};
+  if (it->second.size() > maxBytes) return {FileError::kTooLarge, {}};
+  return {FileError::kNone, it->second};
 }
 
-bool MemoryFileSystem::WriteFileAtomically(const std::string& path, std::string_view content) {
+FileResult MemoryFileSystem::WriteFileAtomically(const std::string& path,
+                                                 std::string_view content) {
   ++m_writes;
-  if (m_failWrites || !FolderExists(ParentOf(path)) || FolderExists(path)) return false;
+  if (m_writeError != FileError::kNone) return {m_writeError, "refused by the test"};
+  if (!FolderExists(ParentOf(path))) return {FileError::kNotFound, "no such folder"};
+  if (FolderExists(path)) return {FileError::kIsFolder, "a folder"};
   m_files[path] = std::string(content);
-  return true;
+  return {};
 }
 
 bool MemoryFileSystem::FileExists(const std::string& path) const { return m_files.count(path) > 0; }

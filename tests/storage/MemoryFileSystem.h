@@ -15,14 +15,15 @@ class MemoryFileSystem final : public FileSystem {
   // The root folder "" exists; paths look like "/prog/Mode".
   MemoryFileSystem() { m_folders.insert(""); }
 
-  [[nodiscard]] std::optional<std::string> ReadFile(const std::string& path) const override;
-  [[nodiscard]] bool WriteFileAtomically(const std::string& path,
-                                         std::string_view content) override;
+  [[nodiscard]] FileContent ReadFile(const std::string& path, std::size_t maxBytes) const override;
+  [[nodiscard]] FileResult WriteFileAtomically(const std::string& path,
+                                               std::string_view content) override;
   [[nodiscard]] bool FileExists(const std::string& path) const override;
   [[nodiscard]] bool CreateFolder(const std::string& path) override;
   [[nodiscard]] std::optional<std::vector<std::string>>
   ListFileNames(const std::string& folder) const override;
   [[nodiscard]] bool RemoveFile(const std::string& path) override;
+  int RemoveLeftoverTemporaryFiles(const std::string& /*folder*/) override { return 0; }
 
   // Test set-up: put a file (its folder must exist) or a folder directly.
   void PutFile(const std::string& path, std::string content);
@@ -32,7 +33,8 @@ class MemoryFileSystem final : public FileSystem {
   }
   [[nodiscard]] const std::map<std::string, std::string>& Files() const { return m_files; }
 
-  void FailWrites(bool fail) { m_failWrites = fail; }
+  // Every write fails with `error` (kNone: writes work).
+  void FailWrites(FileError error) { m_writeError = error; }
   void FailFolderCreation(bool fail) { m_failFolders = fail; }
   void FailListing(bool fail) { m_failListing = fail; }
 
@@ -43,7 +45,7 @@ class MemoryFileSystem final : public FileSystem {
  private:
   std::map<std::string, std::string> m_files;
   std::set<std::string> m_folders;
-  bool m_failWrites = false;
+  FileError m_writeError = FileError::kNone;
   bool m_failFolders = false;
   bool m_failListing = false;
   int m_writes = 0;

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValidator>
+#include <fstream>
 
 #include "link/DeviceLink.h"
 #include "model/ParameterModel.h"
@@ -395,30 +396,36 @@ TEST_F(SystemPageTest, AFailedSaveReportsAndLeavesTheListAlone) {
   ASSERT_EQ(ListRows(), QStringList({Q("0 kept")}));
   const std::string kept = ReadAll(BackupPath("kept"));
 
+  enum Trouble { kNone, kFolderNamedSo, kFolderRemoved };
   struct Case {
-    const char* name;
-    bool removeFolder;
+    std::string name;
+    Trouble trouble;
     const char* message;
   };
   const Case cases[] = {
-      {"../outside", false, "文件名无效!"},
-      {"a\\b", false, "文件名无效!"},
-      {"new", true, "文件保存失败!"},
+      {"../outside", kNone, "文件名无效!"},
+      {"a\\b", kNone, "文件名无效!"},
+      {std::string(300, 'n'), kNone, "文件保存失败：文件名太长!"},
+      {"taken", kFolderNamedSo, "文件保存失败：已有同名文件夹!"},
+      {"new", kFolderRemoved, "文件保存失败!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.removeFolder) {
+    if (c.trouble == kFolderNamedSo) {
+      ASSERT_TRUE(QDir().mkpath(QString::fromStdString(BackupPath(c.name))));
+    }
+    if (c.trouble == kFolderRemoved) {
       // The folder goes away behind the program's back.
       ASSERT_TRUE(QDir(QString::fromStdString(m_Page.Folders().backupFolder)).removeRecursively());
     }
     m_Dialogs.Clear();
-    Save(c.name);
+    Save(c.name.c_str());
     ASSERT_EQ(m_Dialogs.ShownBoxes().size(), 1u);
     EXPECT_EQ(m_Dialogs.ShownBoxes()[0].caption, "");
     EXPECT_EQ(m_Dialogs.ShownBoxes()[0].text, c.message);
     EXPECT_EQ(m_Dialogs.ShownBoxes()[0].buttons, DialogButtons::Ok);
     EXPECT_EQ(ListRows(), QStringList({Q("0 kept")}));
-    EXPECT_EQ(FileEdit(), Q(c.name));
+    EXPECT_EQ(FileEdit(), Q(c.name.c_str()));
   }
   EXPECT_FALSE(QFile::exists(m_Dir.filePath(QStringLiteral("program/Mode/outside.Nddt"))));
 }
@@ -483,15 +490,16 @@ TEST_F(SystemPageTest, ALoadThatFailsReportsItsMessageAndChangesNothing) {
   ASSERT_NE(lastLine, std::string::npos);
   ASSERT_TRUE(WriteAll(BackupPath("cut"), good.substr(0, lastLine + 2)));
   ASSERT_TRUE(WriteAll(BackupPath("text"), "not a backup\r\n"));
+  // A good backup followed by 2 MB of line breaks: refused before a byte of it is read.
+  ASSERT_TRUE(WriteAll(BackupPath("big"), good + std::string(2 * 1024 * 1024, '\n')));
 
   struct Case {
     const char* name;
     const char* message;
   };
   const Case cases[] = {
-      {"abc", "文件不存在"},
-      {"cut", "数据文件损坏!"},
-      {"text", "数据文件损坏!"},
+      {"abc", "文件不存在"},      {"cut", "数据文件损坏!"},
+      {"text", "数据文件损坏!"},  {"big", "文件太大(超过1MB)，不是备份文件!"},
       {"../good", "文件名无效!"},
   };
   m_Model.SetDeviceValue(5, 0, 29);
@@ -537,6 +545,28 @@ TEST_F(SystemPageTest, ALoadedBackupIsUploadedWhenConnectedAndWaitsOtherwise) {
   EXPECT_EQ(blocks, 9);
   EXPECT_EQ(m_Model.Value(0x0500), 27);
   EXPECT_EQ(Find<QSlider>("MainMusLevelBar")->value(), 27);
+}
+
+TEST_F(SystemPageTest, ANameThatIsNotUtf8IsShownReadablyAndLoadsFromItsRow) {
+  Save("keep");  // main output music level (block 5 entry 0) is 0 here
+  // The same backup under a name written in GBK on another system ("备份" in GBK bytes).
+  const std::string gbkName = "\xB1\xB8\xB7\xDD";
+  // Written through the standard library: a QString path could not hold these bytes.
+  std::ofstream(BackupPath(gbkName), std::ios::binary) << ReadAll(BackupPath("keep"));
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(BackupPath("keep"))));
+  m_Page.ListBackups();
+  ASSERT_EQ(ListRows(), QStringList({Q("0 备份")}));
+
+  m_Model.SetDeviceValue(5, 0, 27);
+  auto* table = Find<QTableWidget>("ValueListEditor1");
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                    table->visualItemRect(table->item(0, 1)).center());
+  EXPECT_EQ(FileEdit(), Q("备份"));
+  m_Dialogs.Answer(true);
+  Click("RzBmpButton119");
+  ASSERT_EQ(m_Dialogs.ShownBoxes().size(), 1u);
+  EXPECT_EQ(m_Dialogs.ShownBoxes()[0].text, "加载模式：备份?");
+  EXPECT_EQ(m_Model.DeviceValue(5, 0), 0);
 }
 
 // ---------------------------------------------------------------------------------------------
