@@ -26,6 +26,8 @@ class NoPort final : public SerialPort {
   void Close() override {}
   [[nodiscard]] bool IsOpen() const override { return false; }
   bool Write(const Bytes&) override { return false; }
+  [[nodiscard]] std::string ErrorText() const override { return {}; }
+  [[nodiscard]] OpenFailure LastOpenFailure() const override { return OpenFailure::NotPresent; }
 };
 class NoTimers final : public LinkTimers {
  public:

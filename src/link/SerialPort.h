@@ -29,9 +29,9 @@ class SerialPort {
   virtual bool Write(const Bytes& bytes) = 0;
   // The port's description of its last failure, shown to the user when a long frame could not
   // be written or a port could not be opened; empty when the port has none to give.
-  [[nodiscard]] virtual std::string ErrorText() const { return {}; }
+  [[nodiscard]] virtual std::string ErrorText() const = 0;
   // Why the last Open returned false.
-  [[nodiscard]] virtual OpenFailure LastOpenFailure() const { return OpenFailure::Other; }
+  [[nodiscard]] virtual OpenFailure LastOpenFailure() const = 0;
 };
 
 }  // namespace fenwave

@@ -19,6 +19,7 @@ class LoggedSerialPort final : public SerialPort {
   [[nodiscard]] bool IsOpen() const override { return m_Port.IsOpen(); }
   bool Write(const Bytes& bytes) override;
   [[nodiscard]] std::string ErrorText() const override { return m_Port.ErrorText(); }
+  [[nodiscard]] OpenFailure LastOpenFailure() const override { return m_Port.LastOpenFailure(); }
 
   // Bytes that arrived on the port, logged on their way to the link.
   void LogReceived(std::span<const std::uint8_t> bytes) const;
