@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTranslator>
 #include <chrono>
 #include <exception>
 #include <thread>
@@ -19,6 +20,7 @@
 #include "ui/Theme.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/WindowHooks.h"
 
 namespace fenwave {
 namespace {
@@ -35,7 +37,11 @@ void SleepRefreshPause() {
 Application::Application(QApplication& app, ApplicationOptions options)
     : m_Model(std::make_unique<ParameterModel>()) {
   app.setFont(theme::UiFont());
+  // Message boxes are windows of their own: they take the application's palette and style.
+  app.setPalette(theme::Palette());
   app.setStyleSheet(theme::StyleSheet());
+  m_QtTexts = LoadChineseQtTexts();
+  if (m_QtTexts) QCoreApplication::installTranslator(m_QtTexts.get());
 
   m_Main = std::make_unique<TForm1>();
   m_LinkWindow = std::make_unique<TForm3>();
@@ -64,10 +70,7 @@ Application::Application(QApplication& app, ApplicationOptions options)
   m_SystemPage = std::make_unique<SystemPage>(*m_Main, *m_Link, *m_Model, m_Files, *m_Dialogs,
                                               options.backupPlaces.value_or(DefaultBackupPlaces()));
 
-  MainWindowHooks hooks;
-  hooks.micGroupB = [this] { return m_Model->MicGroupB() != 0; };
-  hooks.redrawCurve = [this](int pageCode) { m_Graph->RedrawPage(pageCode); };
-  hooks.pointBandEditor = [this](int pageCode) { m_Binding->PointBandEditorAtPage(pageCode); };
+  MainWindowHooks hooks = EditingHooks(*m_Model, *m_Binding, *m_Graph, *m_Dialogs);
   hooks.closing = [this] { Closing(); };
   hooks.startUp = [this] { StartUp(); };
   m_Main->SetHooks(std::move(hooks));
