@@ -22,3 +22,8 @@ FENWAVE_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serial
 # What the tests load besides the build: the CJK font the pages are laid out for (without it every
 # caption is boxes and the layout checks measure the wrong glyphs).
 FENWAVE_TEST_PACKAGES=(fonts-noto-cjk)
+
+# What the tests of real input add: a virtual X display (xvfb, with xauth for xvfb-run) and
+# xdotool for real pointer and key events; and Qt's own translations, which the application
+# loads for the standard buttons of its message boxes in Chinese (确定, 取消, 是, 否).
+FENWAVE_TEST_PACKAGES+=(xvfb xauth xdotool qt6-translations-l10n)
