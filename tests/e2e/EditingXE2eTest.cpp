@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <chrono>
 #include <map>
 #include <string>
@@ -16,6 +15,7 @@
 
 #include "Application.h"
 #include "link/DeviceLink.h"
+#include "support/AppInTempFolder.h"
 #include "support/FakeDialogs.h"
 #include "support/RunEvents.h"
 #include "support/SimProcess.h"
@@ -43,7 +43,7 @@ class EditingXE2e : public ::testing::Test {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
       GTEST_SKIP() << "needs an X display (run through CTest, under xvfb-run)";
     ASSERT_TRUE(m_Sim.Started()) << m_Sim.Error();
-    ASSERT_TRUE(m_Folder.isValid());
+    ASSERT_TRUE(m_Run.FolderValid());
   }
 
   // xdotool with `arguments`; true when it ran and succeeded.
@@ -71,14 +71,9 @@ class EditingXE2e : public ::testing::Test {
   }
 
   e2e::SimProcess m_Sim{FENWAVE_SIM_EXECUTABLE};
-  QTemporaryDir m_Folder;
   fakes::FakeDialogs m_Dialogs;
-  Application m_App{
-      *static_cast<QApplication*>(QCoreApplication::instance()),
-      {.dialogs = &m_Dialogs,
-       .pause = [] {},
-       .backupPlaces = BackupPlaces{m_Folder.filePath(QStringLiteral("program")).toStdString(),
-                                    m_Folder.filePath(QStringLiteral("user")).toStdString()}}};
+  fakes::AppInTempFolder m_Run{&m_Dialogs};
+  Application& m_App = m_Run.App();
 };
 
 TEST_F(EditingXE2e, TypingAPageSwitchAndTheEditorsSpinButtonChangeExactlyTheirOwnBands) {

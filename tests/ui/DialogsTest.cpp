@@ -9,13 +9,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <functional>
 
 #include "Application.h"
+#include "support/AppInTempFolder.h"
 #include "ui/BitmapButton.h"
 #include "ui/MainFrm.h"
 
@@ -63,7 +63,7 @@ struct SeenBox {
 class DialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(m_Folder.isValid());
+    ASSERT_TRUE(m_Run.FolderValid());
     m_App.Show();
     m_App.MainWindow().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_App.MainWindow()));
@@ -112,13 +112,8 @@ class DialogsTest : public ::testing::Test {
     return Window().Control<T>(QString::fromLatin1(name));
   }
 
-  QTemporaryDir m_Folder;
-  Application m_App{
-      *static_cast<QApplication*>(QCoreApplication::instance()),
-      {.dialogs = nullptr,
-       .pause = [] {},
-       .backupPlaces = BackupPlaces{m_Folder.filePath(QStringLiteral("program")).toStdString(),
-                                    m_Folder.filePath(QStringLiteral("user")).toStdString()}}};
+  fakes::AppInTempFolder m_Run{nullptr};
+  Application& m_App = m_Run.App();
 };
 
 TEST_F(DialogsTest, QuestionsAndListsHaveChineseButtonsAndReadableTexts) {
