@@ -20,7 +20,7 @@ constexpr std::array<const char*, 3> kWindowButtonsLeftToRight = {"RzBmpButton2"
 
 constexpr std::string_view kShortcutCaption = "快捷键";
 constexpr std::string_view kShortcutText =
-    "Ctrl+1 … Ctrl+8：音乐、麦克风、效果、主输出、中置、超低音、后置、系统页面\n"
+    "Ctrl+1 … Ctrl+8：音乐 … 系统页面\n"
     "F5：联机\n"
     "F6：断开\n"
     "Tab / Shift+Tab：下一个 / 上一个控件\n"
