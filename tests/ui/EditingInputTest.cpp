@@ -68,6 +68,10 @@ struct SwitchCase {
   bool byShortcut;  // Ctrl+2 instead of a click on the page button
 };
 
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class PageSwitchInputTest : public EditingInputTest,
                             public ::testing::WithParamInterface<SwitchCase> {};
 
@@ -161,6 +165,10 @@ struct LeaveCase {
   std::vector<std::string> others;
   const char* shown;
 };
+
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class LeaveInputTest : public EditingInputTest, public ::testing::WithParamInterface<LeaveCase> {};
 
