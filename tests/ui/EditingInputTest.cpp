@@ -256,8 +256,12 @@ TEST_F(EditingInputTest, AClickPlacesTheCaretCtrlASelectsAllAndDeleteDeletes) {
   QTest::keyClick(gain, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(gain, QStringLiteral("-6.4"));
   EXPECT_EQ(gain->text(), QStringLiteral("-6.4"));
+  // A click into the box being typed in only places the caret: nothing is stored or shown anew.
+  QTest::mouseClick(gain, Qt::LeftButton, {}, QPoint(3, gain->height() / 2));
+  EXPECT_EQ(gain->cursorPosition(), 0);
+  EXPECT_EQ(gain->text(), QStringLiteral("-6.4"));
+  EXPECT_EQ(Value(0x0006), 170);
   // Delete as X11 delivers it, with the text "\x7f": it deletes the character after the caret.
-  QTest::keyClick(gain, Qt::Key_Home);
   QTest::sendKeyEvent(QTest::Press, gain, Qt::Key_Delete, QString(QChar(0x7f)), Qt::NoModifier);
   QTest::sendKeyEvent(QTest::Release, gain, Qt::Key_Delete, QString(QChar(0x7f)), Qt::NoModifier);
   EXPECT_EQ(gain->text(), QStringLiteral("6.4"));
