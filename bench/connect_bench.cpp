@@ -1,7 +1,10 @@
 // The link against fenwave-sim over a pseudo-terminal, on the real QSerialPort and QTimers:
-// the time from LinkBtn to "设备已连接", and how soon a change on a quiet, acknowledged link
-// leaves for the device.
+// the time from LinkBtn to "设备已连接", how soon a change on a quiet, acknowledged link leaves
+// for the device, and the processor time the application takes once the device has gone.
 #include <benchmark/benchmark.h>
+
+#include <signal.h>
+#include <time.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -64,6 +67,7 @@ class CountingDialogs final : public Dialogs {
 struct LinkOnSimulator {
   LinkOnSimulator() {
     port.SetBytesHandler([this](std::span<const std::uint8_t> b) { link.OnBytesArrived(b); });
+    port.SetLostHandler([this] { link.OnPortLost(); });
     timers.SetTick(LinkTimer::Timer1, [this] { link.Timer1Tick(); });
     timers.SetTick(LinkTimer::Timer2, [this] { link.Timer2Tick(); });
     timers.SetTick(LinkTimer::HoldTimer, [this] { link.HoldTick(); });
@@ -75,6 +79,7 @@ struct LinkOnSimulator {
       timers.SetTick(t, {});
     }
     port.SetBytesHandler({});
+    port.SetLostHandler({});
   }
   LinkOnSimulator(const LinkOnSimulator&) = delete;
   LinkOnSimulator& operator=(const LinkOnSimulator&) = delete;
@@ -147,10 +152,7 @@ void BM_ParameterChangeLatency(benchmark::State& state) {
     state.SkipWithError("no connection");
     return;
   }
-  const auto quiet = [&] {
-    return bench->link.AckReceived() && !bench->link.RepeatLast() &&
-           bench->link.SendQueueState().Pending() == 0;
-  };
+  const auto quiet = [&] { return bench->link.Settled(); };
   double roundTripMs = 0;
   double worstWriteMs = 0;
   int overOneMs = 0;
@@ -190,6 +192,45 @@ BENCHMARK(BM_ParameterChangeLatency)
     ->UseManualTime()
     ->Iterations(200)
     ->Unit(benchmark::kMicrosecond);
+
+// The device goes away while connected (the simulator ends and its terminal with it): once the
+// link has said so, the share of one core the event loop takes over two seconds.
+void BM_IdleWithTheDeviceUnplugged(benchmark::State& state) {
+  const Application application;
+  for (auto _ : state) {
+    auto bench = std::make_unique<LinkOnSimulator>();
+    if (!bench->sim.Started() || !bench->Connect()) {
+      state.SkipWithError("no connection");
+      break;
+    }
+    ::kill(bench->sim.Pid(), SIGKILL);
+    const auto deadline = Clock::now() + 5s;
+    while (bench->dialogs.shown == 0 && Clock::now() < deadline)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (bench->dialogs.shown == 0) {
+      state.SkipWithError("the lost device was not reported");
+      break;
+    }
+    timespec before{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+    const auto start = Clock::now();
+    QEventLoop loop;
+    QTimer::singleShot(2s, &loop, &QEventLoop::quit);
+    loop.exec();
+    timespec after{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
+    const double cpu = static_cast<double>(after.tv_sec - before.tv_sec) +
+                       static_cast<double>(after.tv_nsec - before.tv_nsec) / 1e9;
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    state.SetIterationTime(cpu);
+    state.counters["cpu_percent_of_a_core"] = 100.0 * cpu / wall;
+    state.counters["reported_within_ms"] = Milliseconds(start - (deadline - 5s));
+  }
+}
+BENCHMARK(BM_IdleWithTheDeviceUnplugged)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace fenwave

@@ -21,6 +21,9 @@ constexpr std::string_view kUsage =
     "  --junk N          write N junk bytes before every frame sent\n"
     "  --byte-delay MS   send the device's bytes one at a time, MS milliseconds apart\n"
     "  --ack-delay MS    send each acknowledgement MS milliseconds late\n"
+    "  --reply-delay MS  take MS milliseconds to work out each reply, one at a time\n"
+    "  --first-reply-delay MS\n"
+    "                    send the first reply MS milliseconds after its request\n"
     "  --help            show this text\n"
     "\n"
     "SIGUSR1 makes the device go silent, SIGUSR2 makes it answer again;\n"
@@ -51,6 +54,12 @@ constexpr NumericOption kNumericOptions[] = {
      [](FaultOptions& f, std::size_t n) { f.byteDelay = Millis{static_cast<Millis::rep>(n)}; }},
     {"--ack-delay",
      [](FaultOptions& f, std::size_t n) { f.ackDelay = Millis{static_cast<Millis::rep>(n)}; }},
+    {"--reply-delay",
+     [](FaultOptions& f, std::size_t n) { f.replyDelay = Millis{static_cast<Millis::rep>(n)}; }},
+    {"--first-reply-delay",
+     [](FaultOptions& f, std::size_t n) {
+       f.firstReplyDelay = Millis{static_cast<Millis::rep>(n)};
+     }},
 };
 
 const NumericOption* FindNumericOption(std::string_view name) {

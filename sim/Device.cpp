@@ -49,7 +49,10 @@ void Device::Answer(const Outcome& outcome, Millis now) {
       Bytes reply = BuildFrame(kFrameWrite, outcome.replyAddress, outcome.replyPayload);
       if (m_faults.badCheckEveryNthReply != 0 && m_replies % m_faults.badCheckEveryNthReply == 0)
         reply.back() ^= 0xFF;
-      Send(reply, now);
+      Millis due = now + (m_replies == 1 ? m_faults.firstReplyDelay : m_faults.replyDelay);
+      if (m_lastReplyDue) due = std::max(due, *m_lastReplyDue + m_faults.replyDelay);
+      m_lastReplyDue = due;
+      Send(reply, due);
       return;
     }
   }

@@ -31,6 +31,12 @@ struct FaultOptions {
   Millis byteDelay{0};
   // Acknowledgements leave this long after the frame they answer arrived.
   Millis ackDelay{0};
+  // Every reply frame leaves this long after its request arrived, and no sooner than this long
+  // after the reply before it: a device that works out one reply at a time.
+  Millis replyDelay{0};
+  // The first reply frame leaves this long after its request arrived instead (a device still
+  // busy just after the connect request).
+  Millis firstReplyDelay{0};
 };
 
 class Device {
@@ -74,6 +80,7 @@ class Device {
   FrameSplitter m_splitter;
   std::deque<QueuedByte> m_output;
   std::optional<Millis> m_lastDue;
+  std::optional<Millis> m_lastReplyDue;
   bool m_silent = false;
   std::uint64_t m_revision = 0;
   std::size_t m_framesTaken = 0;

@@ -101,16 +101,18 @@ void Application::StartUp() {
   m_Main->FormTabBtn1Click(m_Main->PageButtons()[0]);
   // 4. The graph's 10 ms tick that applies marker drags.
   m_Graph->Start();
-  // 5. The port list and the search for the device; a failure here only leaves the
-  // application unconnected.
-  try {
+  // 5. The search for the device; it reads the ports present then, as every later LinkBtn
+  // does (ComComboBox1 shows them). A failure here only leaves the application unconnected.
+  m_Link->SetPortSource([this] {
     std::vector<std::string> ports = AvailablePortNames();
     if (auto* list = m_Main->Control<QComboBox>(QStringLiteral("ComComboBox1"))) {
       list->clear();
       for (const std::string& port : ports)
         list->addItem(QString::fromStdString(port));
     }
-    m_Link->SetPortList(std::move(ports));
+    return ports;
+  });
+  try {
     m_Link->LinkBtnClick(LinkButton::LinkBtn);
   } catch (const std::exception&) {
   }

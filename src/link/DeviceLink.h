@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "link/FrameAssembler.h"
 #include "link/LinkTimers.h"
 #include "link/LinkView.h"
+#include "link/PortFailures.h"
 #include "link/SerialPort.h"
 #include "link/TransmitQueue.h"
 #include "model/ParameterModel.h"
@@ -63,6 +65,7 @@ struct PasswordFields {
 
 class DeviceLink : private FrameSink {
  public:
+  static constexpr int kTimer1TickMs = 1000;
   static constexpr int kHoldTickMs = 20;
   static constexpr int kTimer2TickMs = 100;
   static constexpr int kTicksPerSecond = 50;  // HoldTicks in one second
@@ -83,22 +86,30 @@ class DeviceLink : private FrameSink {
   void SendBand(ParamAddress address, std::int32_t value);
   // ConnectRequest, KeepAlive or DisconnectRequest at 0x0930.
   void SendLinkControl(std::uint8_t code);
-  // Mode save (0x0901: index byte, zero byte, name) or a password (0x0904, 0x0905: digits).
-  // Returns false, writing nothing, for a password with a character other than 0..9, for
-  // another address, or for a text longer than a frame can carry.
+  // Mode save (0x0901: index byte, zero byte, name) or a password (0x0904, 0x0905: digits),
+  // written when the device has taken the frame before it, like every paced frame. Returns
+  // false, sending nothing, for a password with a character other than 0..9, for another
+  // address, or for a text longer than a frame can carry.
   [[nodiscard]] bool SendText(ParamAddress address, std::string_view text);
   // The request (read) or block (upload) of one transfer step.
   void SendStep(int step, TransferDirection direction);
-  // HoldTimer, every 20 ms: pending link action, queue drains, keep-alive and loss.
+  // HoldTimer, every 20 ms: pending link action, queue drains, keep-alive, the repeat of an
+  // unanswered frame and loss.
   void HoldTick();
 
   // --- Receive ---
   // Bytes that arrived on the port, in order.
   void OnBytesArrived(std::span<const std::uint8_t> bytes);
+  // The port reported that the device has gone (hang-up, I/O error, end of file) and has
+  // closed itself: a connected link is lost and a running sequence fails at once.
+  void OnPortLost();
 
   // --- Link control ---
   // The names of the serial ports present, sorted by the owner; the search picks them by index.
   void SetPortList(std::vector<std::string> names);
+  // Where LinkBtn reads the names of the ports present at the moment it is pressed (ports come
+  // and go); without one, the list set last stays.
+  void SetPortSource(std::function<std::vector<std::string>()> source);
   void LinkBtnClick(LinkButton sender);
   // Timer1, every second while searching: one step of the port search.
   void Timer1Tick();
@@ -143,6 +154,13 @@ class DeviceLink : private FrameSink {
   [[nodiscard]] int PendingLinkAction() const { return m_PendingLinkAction; }
   [[nodiscard]] const SendQueue& SendQueueState() const { return m_SendQueue; }
   [[nodiscard]] const BandQueue& BandQueueState() const { return m_BandQueue; }
+  [[nodiscard]] const TextQueue& TextQueueState() const { return m_TextQueue; }
+  // The frame written last that waits for its acknowledgement (repeated as it is); empty when
+  // none was written since the start.
+  [[nodiscard]] const Bytes& UnansweredFrame() const { return m_Unanswered; }
+  // True when every change the link took has been acknowledged by the device: nothing waits
+  // in a queue, nothing waits for an acknowledgement, no repeat is due.
+  [[nodiscard]] bool Settled() const;
 
   [[nodiscard]] bool HandshakeSeen() const { return m_HandshakeSeen; }
   [[nodiscard]] int PortIndex() const { return m_PortIndex; }
@@ -150,6 +168,8 @@ class DeviceLink : private FrameSink {
   // Index of the selected port list entry; −1 when none is selected.
   [[nodiscard]] int SelectedPort() const { return m_SelectedPort; }
   [[nodiscard]] const std::vector<std::string>& PortList() const { return m_PortList; }
+  // The ports the running (or last) search could not open, with the reasons.
+  [[nodiscard]] const std::vector<UnopenedPort>& UnopenedPorts() const { return m_Unopened; }
 
   [[nodiscard]] int StepIndex() const { return m_StepIndex; }
   [[nodiscard]] int StepCount() const { return m_StepCount; }
@@ -167,21 +187,44 @@ class DeviceLink : private FrameSink {
   void ParseReply(std::span<const std::uint8_t> frame);
   void ParseSystemReply(int module, int slot, std::span<const std::uint8_t> payload);
 
+  // Writes a frame the device must acknowledge and keeps it, to repeat it until it is; the link
+  // action runs on the acknowledgement.
+  void WriteAwaited(Bytes frame, int actionOnAck);
+  // Puts a frame on the line when the port is open; only a frame written restarts the count of
+  // quiet ticks. Returns whether the port took it.
+  bool PutOnLine(const Bytes& frame);
+  // PutOnLine, and a frame the open port rejects is reported unless it carries a 2-byte value.
+  void SendFrame(const Bytes& frame);
   void WriteParameterFrame(const ParameterEntry& entry);
   void WriteBandFrame(const BandEntry& entry);
+  void WriteTextFrame(const TextEntry& entry);
   // A mode recall that leaves for the device starts the reload on its acknowledgement.
   void BeginModeRecall();
   void ReportWriteError();
   void EmptySendQueue();
+  // Whether a change is to be sent (at once or queued), or only stored in the images.
+  [[nodiscard]] bool TakesChanges() const;
+  // The device has taken the last frame and no link action waits for that answer.
+  [[nodiscard]] bool DeviceFree() const;
+  // DeviceFree, no text waits and the link is ready: a change may go out without queueing.
+  [[nodiscard]] bool MayWriteAtOnce() const;
+  [[nodiscard]] bool UploadRunning() const;
 
   void StartSequence(int stepCount, TransferDirection direction, std::string_view text);
   void AdvanceStep();
+  // Whether a reply from (module, slot) answers the request the read has outstanding.
+  [[nodiscard]] bool AnswersCurrentStep(int module, int slot) const;
+  [[nodiscard]] bool AwaitingAnswer() const;
+  // Link action 9 for a sequence that cannot go on.
+  void FailSequence();
 
   void SetLinkStatusText(std::string_view text);
   void CopyStatusText();
   void SetStatusVisible(bool visible);
   void SelectPort(int index);
   void TryPort();
+  // Link action 9, with `detail` under "连接失败!" when there is more to say.
+  void Fail(const std::string& detail);
   void ShowMessage(std::string_view text, DialogOwner owner);
   [[nodiscard]] bool AskYesNo(const std::string& question);
   bool PasswordChangeKeyPress(PasswordFields& fields, char32_t key, std::string& password,
@@ -196,8 +239,12 @@ class DeviceLink : private FrameSink {
   // Transmit
   SendQueue m_SendQueue;
   BandQueue m_BandQueue;
+  TextQueue m_TextQueue;
+  ParameterEntry m_LastParameter;  // the parameter frame written last, for RepeatLast
+  Bytes m_Unanswered;              // the awaited frame written last
   bool m_AckReceived = false;
   bool m_RepeatLast = false;
+  bool m_Saving = false;  // a mode save was asked for and not yet acknowledged
   int m_HoldTicks = 0;
   int m_RetryCount = 0;
   int m_PendingLinkAction = 0;
@@ -220,7 +267,10 @@ class DeviceLink : private FrameSink {
   int m_LastPortIndex = 0;
   int m_SelectedPort = -1;
   std::vector<std::string> m_PortList;
+  std::function<std::vector<std::string>()> m_PortSource;
+  std::vector<UnopenedPort> m_Unopened;
   bool m_StatusVisible = false;
+  std::string m_FailureDetail;  // what link action 9 adds under its message, once
 
   // Bulk transfer
   int m_StepIndex = 0;

@@ -6,10 +6,10 @@ void FrameAssembler::StartFrame(std::uint8_t first, std::size_t expected) {
   m_Buffer.assign(1, first);
   m_RxStage = RxStage::Header;
   m_Expected = expected;
-  m_AgeMs = 0;
 }
 
 void FrameAssembler::Feed(std::span<const std::uint8_t> bytes, FrameSink& sink) {
+  if (!bytes.empty()) m_ByteSinceTick = true;
   m_Unread.insert(m_Unread.end(), bytes.begin(), bytes.end());
   if (m_Feeding) return;
   m_Feeding = true;
@@ -76,9 +76,13 @@ void FrameAssembler::Feed(std::span<const std::uint8_t> bytes, FrameSink& sink) 
 }
 
 void FrameAssembler::Age(int milliseconds) {
-  if (m_RxStage == RxStage::Hunting) return;
-  m_AgeMs += milliseconds;
-  if (m_AgeMs >= kStaleFrameMs) Reset();
+  if (m_ByteSinceTick || m_RxStage == RxStage::Hunting) {
+    m_ByteSinceTick = false;
+    m_SilentMs = 0;
+    return;
+  }
+  m_SilentMs += milliseconds;
+  if (m_SilentMs >= kSilenceMs) Reset();
 }
 
 void FrameAssembler::Reset() {
@@ -87,7 +91,8 @@ void FrameAssembler::Reset() {
   m_Unread.clear();
   m_Pos = 0;
   m_Expected = 0;
-  m_AgeMs = 0;
+  m_ByteSinceTick = false;
+  m_SilentMs = 0;
 }
 
 }  // namespace fenwave

@@ -27,15 +27,17 @@ class FrameSink {
 
 class FrameAssembler {
  public:
-  // A frame still incomplete this long after its first byte is given up: a genuine frame takes
-  // under 50 ms on the line, and a frame cut short would otherwise take the bytes of the
-  // following frames as its remainder.
-  static constexpr int kStaleFrameMs = 500;
+  // A frame that sees no byte for this long is given up: the device sends a frame without
+  // pausing, and a frame cut short would otherwise take the bytes of the following frames as
+  // its remainder. A frame that keeps streaming, however slowly, is never cut off.
+  static constexpr int kSilenceMs = 100;
 
   // Takes arrived bytes. Bytes that arrive while the sink is being told about a frame are
   // queued behind the current ones and taken by the same call.
   void Feed(std::span<const std::uint8_t> bytes, FrameSink& sink);
-  // Time passing (from the link's timer ticks) for the frame being assembled.
+  // A timer tick `milliseconds` after the previous one. A tick with no byte since the previous
+  // one adds its period to the silence; the ticks are coarse, so the frame is given up after
+  // a silence of between kSilenceMs and kSilenceMs plus one period.
   void Age(int milliseconds);
   // Forgets the frame being assembled and every byte not yet taken.
   void Reset();
@@ -51,7 +53,8 @@ class FrameAssembler {
   std::size_t m_Pos = 0;  // next byte of m_Unread to take
   std::size_t m_Expected = 0;
   bool m_Feeding = false;
-  int m_AgeMs = 0;
+  bool m_ByteSinceTick = false;
+  int m_SilentMs = 0;
 };
 
 }  // namespace fenwave

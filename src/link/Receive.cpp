@@ -24,11 +24,11 @@ void DeviceLink::OnBytesArrived(std::span<const std::uint8_t> bytes) {
 void DeviceLink::OnAckFrame() {
   m_HandshakeSeen = true;
   m_AckReceived = true;
-  // A read waits for a reply frame: an acknowledgement must not stop it from timing out.
-  const bool readAwaitingReply =
-      m_TransferDirection == TransferDirection::Read &&
-      (m_TransferEvent == TransferEvent::Waiting || m_TransferEvent == TransferEvent::Retried);
-  if (!readAwaitingReply) m_TransferEvent = TransferEvent::Acknowledged;
+  // An upload's block is answered by an acknowledgement. A read waits for its reply frame: an
+  // acknowledgement neither answers it nor erases a reply waiting for the tick.
+  if (m_TransferDirection == TransferDirection::Upload && AwaitingAnswer()) {
+    m_TransferEvent = TransferEvent::Acknowledged;
+  }
 }
 
 void DeviceLink::OnCommandFrame(std::span<const std::uint8_t> frame, std::size_t available) {
@@ -36,7 +36,12 @@ void DeviceLink::OnCommandFrame(std::span<const std::uint8_t> frame, std::size_t
   m_Memo2.Append(std::string(link_text::kBufferLength) + count + " " + count + " " +
                  std::to_string(frame.size() - 4));
   ParseReply(frame);
-  m_TransferEvent = TransferEvent::ReplyParsed;
+  // Only the reply to the request outstanding moves a read on; a late copy of an earlier reply
+  // has been applied above and changes nothing else.
+  if (m_TransferDirection == TransferDirection::Read && AwaitingAnswer() &&
+      AnswersCurrentStep(frame[4], frame[5])) {
+    m_TransferEvent = TransferEvent::ReplyParsed;
+  }
 }
 
 void DeviceLink::ParseReply(std::span<const std::uint8_t> frame) {

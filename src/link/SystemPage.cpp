@@ -69,18 +69,12 @@ void DeviceLink::RzBmpButton121Click(ModeButton sender, int index, std::string_v
   text.push_back(static_cast<char>(index));
   text.push_back('\0');
   text.append(presetModeText);
-  // Only the device's answer to this frame may report the save: an acknowledgement left over
-  // from an earlier frame would announce success before the device has even seen it.
-  const bool ackBefore = m_AckReceived;
-  m_AckReceived = false;
-  if (!SendText(kModeSaveAddress, text)) {
-    m_AckReceived = ackBefore;
-    return;
-  }
-  m_PendingLinkAction = kActionSaved;
+  // The save frame carries link action 3: only the device's acknowledgement of that very frame
+  // reports the save, and it is repeated and finally declared lost like every paced frame.
+  if (!SendText(kModeSaveAddress, text)) return;
+  m_Saving = true;
   SetLinkStatusText(link_text::kSaving);
   m_LinkState = LinkState::NotReady;
-  m_RetryCount = 0;
 }
 
 void DeviceLink::RzBmpButton118Click(std::string_view sysPassEdit) {

@@ -1,6 +1,7 @@
 // The transfer sequencer: the full read, the reload after a mode recall and the upload of a
 // backup, one step per answer, paced by the 100 ms Timer2.
 #include "link/DeviceLink.h"
+#include "link/LinkTexts.h"
 
 namespace fenwave {
 namespace {
@@ -23,7 +24,12 @@ void DeviceLink::StartSequence(int stepCount, TransferDirection direction, std::
   m_Timers.Stop(LinkTimer::Timer1);
   m_Timers.Stop(LinkTimer::HoldTimer);
   EmptySendQueue();
-  if (direction == TransferDirection::Read) m_BandQueue.Clear();
+  // A read ends in a refresh from the device, so nothing that waits needs to go any more.
+  if (direction == TransferDirection::Read) {
+    m_BandQueue.Clear();
+    m_TextQueue.Clear();
+  }
+  m_Saving = false;
   m_StepIndex = 0;
   m_StepCount = stepCount;
   m_TransferDirection = direction;
@@ -82,6 +88,25 @@ void DeviceLink::AdvanceStep() {
   }
 }
 
+bool DeviceLink::AwaitingAnswer() const {
+  return m_TransferEvent == TransferEvent::Waiting || m_TransferEvent == TransferEvent::Retried;
+}
+
+bool DeviceLink::AnswersCurrentStep(int module, int slot) const {
+  // Replies name what they carry: a module block its module, everything else the system
+  // item's own address.
+  if (m_StepIndex <= kLastModuleStep) return module == m_StepIndex;
+  if (module != kSystem) return false;
+  if (m_StepIndex == kModeNameStep) return slot == kModeNameAddress % 256;
+  if (m_StepIndex < kFirstVolumeItemStep) {
+    return slot == (kFirstSystemItem + m_StepIndex - kFirstSystemItemStep) % 256;
+  }
+  if (m_StepIndex < kDeviceCodeStep) {
+    return slot == (kFirstVolumeItem + m_StepIndex - kFirstVolumeItemStep) % 256;
+  }
+  return slot == kDeviceCodeAddress % 256;
+}
+
 void DeviceLink::Timer2Tick() {
   m_Assembler.Age(kTimer2TickMs);
   if (m_StepTicks < kStepTicksMax) ++m_StepTicks;
@@ -107,11 +132,20 @@ void DeviceLink::Timer2Tick() {
   } else if (m_TransferEvent == TransferEvent::Waiting && m_StepTicks > kRetryAfterTicks) {
     m_TransferEvent = TransferEvent::Retried;
     m_StepTicks = 0;
-    if (m_StepIndex == 0) SendStep(0, m_TransferDirection);
+    // The first request, and every block of an upload (whose acknowledgement may have been
+    // lost on the line), is sent once more.
+    const bool upload = m_TransferDirection == TransferDirection::Upload;
+    if (m_StepIndex == 0 || upload) SendStep(m_StepIndex, m_TransferDirection);
   } else if (m_TransferEvent == TransferEvent::Retried && m_StepTicks >= kFailAfterTicks) {
-    m_TransferEvent = TransferEvent::NoEvent;
-    RunLinkAction(kActionFailed);
+    FailSequence();
   }
+}
+
+void DeviceLink::FailSequence() {
+  m_TransferEvent = TransferEvent::NoEvent;
+  // An upload that stops half-way has left the device with some blocks old and some new.
+  const bool upload = m_TransferDirection == TransferDirection::Upload;
+  Fail(upload ? std::string(link_text::kUploadIncomplete) : std::string());
 }
 
 }  // namespace fenwave

@@ -1,4 +1,5 @@
-// Transmit side of the link: frames out, the two paced queues and the 20 ms hold tick.
+// Transmit side of the link: frames out, the frame awaiting its acknowledgement, the paced
+// queues and the 20 ms hold tick.
 #include <algorithm>
 
 #include "link/DeviceLink.h"
@@ -21,11 +22,21 @@ bool IsDigit(char c) {
 
 void DeviceLink::WriteFrame(std::uint8_t type, ParamAddress address,
                             std::span<const std::uint8_t> payload) {
-  if (!m_Port.IsOpen()) return;
-  if (m_Port.Write(BuildFrame(type, address, payload))) return;
+  SendFrame(BuildFrame(type, address, payload));
+}
+
+void DeviceLink::SendFrame(const Bytes& frame) {
+  if (PutOnLine(frame) || !m_Port.IsOpen()) return;
   // A lost 2-byte frame is made good by the link's own repeats and timeouts; a longer one
   // (a band, a block, a text) is worth telling the user about.
-  if (payload.size() != 2) ReportWriteError();
+  if (frame.size() != kFrameOverhead + 2) ReportWriteError();
+}
+
+bool DeviceLink::PutOnLine(const Bytes& frame) {
+  if (!m_Port.IsOpen()) return false;
+  if (!m_Port.Write(frame)) return false;
+  m_HoldTicks = 0;
+  return true;
 }
 
 void DeviceLink::ReportWriteError() {
@@ -38,9 +49,19 @@ void DeviceLink::ReportWriteError() {
   m_ReportingWriteError = false;
 }
 
+void DeviceLink::WriteAwaited(Bytes frame, int actionOnAck) {
+  // Set before the write: a write error's box may tick the link before it returns.
+  m_AckReceived = false;
+  m_RetryCount = 0;
+  m_PendingLinkAction = actionOnAck;
+  m_Unanswered = std::move(frame);
+  SendFrame(m_Unanswered);
+}
+
 void DeviceLink::WriteParameterFrame(const ParameterEntry& entry) {
-  const Bytes payload = ValuePayload(entry.value);
-  WriteFrame(kFrameWrite, entry.address, payload);
+  m_LastParameter = entry;
+  const int action = entry.address == kModeRecallAddress ? kActionReload : 0;
+  WriteAwaited(BuildFrame(kFrameWrite, entry.address, ValuePayload(entry.value)), action);
 }
 
 void DeviceLink::WriteBandFrame(const BandEntry& entry) {
@@ -55,14 +76,17 @@ void DeviceLink::WriteBandFrame(const BandEntry& entry) {
         (slot >= 0 && slot < kParameterSlots) ? row[static_cast<std::size_t>(slot)] : 0;
     AppendWord(payload, static_cast<std::uint32_t>(v));
   }
-  WriteFrame(kFrameWrite, entry.address, payload);
+  WriteAwaited(BuildFrame(kFrameWrite, entry.address, payload), 0);
+}
+
+void DeviceLink::WriteTextFrame(const TextEntry& entry) {
+  const int action = entry.address == kModeSaveAddress ? kActionSaved : 0;
+  WriteAwaited(BuildFrame(kFrameWrite, entry.address, entry.payload), action);
 }
 
 void DeviceLink::BeginModeRecall() {
   SetLinkStatusText(link_text::kLoading);
   m_LinkState = LinkState::NotReady;
-  m_RetryCount = 0;
-  m_PendingLinkAction = kActionReload;
 }
 
 void DeviceLink::EmptySendQueue() {
@@ -71,42 +95,55 @@ void DeviceLink::EmptySendQueue() {
   m_RepeatLast = false;
 }
 
+bool DeviceLink::UploadRunning() const {
+  return m_TransferDirection == TransferDirection::Upload && m_Timers.IsRunning(LinkTimer::Timer2);
+}
+
+bool DeviceLink::TakesChanges() const {
+  if (m_SendSuppressed) return false;
+  // While a mode is saved or a backup uploaded the device keeps what it has: changes made
+  // meanwhile wait and follow. A read, by contrast, ends in a refresh from the device.
+  return m_LinkState == LinkState::Ready || m_Saving || UploadRunning();
+}
+
+bool DeviceLink::DeviceFree() const {
+  return m_AckReceived && m_PendingLinkAction == 0;
+}
+
+bool DeviceLink::MayWriteAtOnce() const {
+  return DeviceFree() && m_TextQueue.Empty() && m_LinkState == LinkState::Ready;
+}
+
+bool DeviceLink::Settled() const {
+  return DeviceFree() && !m_RepeatLast && m_SendQueue.Empty() && m_BandQueue.Empty() &&
+         m_TextQueue.Empty();
+}
+
 void DeviceLink::SendParameter(ParamAddress address, std::int32_t value) {
   m_Model.StoreValue(address, value);
   const ParamAddress t = m_Model.RedirectMicGroup(address);
-  if (m_SendSuppressed || m_LinkState != LinkState::Ready) return;
-  m_HoldTicks = 0;
-  if (m_AckReceived && m_SendQueue.Pending() == 0) {
-    const ParameterEntry entry{t, value};
-    m_SendQueue.SetLast(entry);
-    if (t == kModeRecallAddress) {
-      BeginModeRecall();
-    } else {
-      m_PendingLinkAction = 0;
-    }
-    // Cleared before the write: a write error's box may tick the link before it returns.
-    m_AckReceived = false;
+  if (!TakesChanges()) return;
+  const ParameterEntry entry{t, value};
+  if (MayWriteAtOnce() && m_SendQueue.Empty()) {
+    if (t == kModeRecallAddress) BeginModeRecall();
     WriteParameterFrame(entry);
     return;
   }
-  m_SendQueue.PushMerging({t, value});
+  m_SendQueue.Put(entry);
 }
 
 void DeviceLink::SendBand(ParamAddress address, std::int32_t value) {
   m_Model.StoreValue(address, value);
   const ParamAddress t = m_Model.RedirectMicGroup(address);
-  if (m_SendSuppressed || m_LinkState != LinkState::Ready) return;
-  m_HoldTicks = 0;
+  if (!TakesChanges()) return;
   const int m = ModuleOf(t);
   if (m < 0 || m >= kEqModules) return;  // only modules 0..8 have a band frame address
   const BandEntry entry{BandFrameAddress[static_cast<std::size_t>(m)], EqElementOf(t) / 256};
-  if (m_AckReceived && m_BandQueue.Pending() == 0) {
-    m_BandQueue.SetLast(entry);
-    m_AckReceived = false;
+  if (MayWriteAtOnce() && m_BandQueue.Empty()) {
     WriteBandFrame(entry);
     return;
   }
-  m_BandQueue.Push(entry);
+  m_BandQueue.Put(entry);
 }
 
 void DeviceLink::SendLinkControl(std::uint8_t code) {
@@ -116,89 +153,84 @@ void DeviceLink::SendLinkControl(std::uint8_t code) {
 
 bool DeviceLink::SendText(ParamAddress address, std::string_view text) {
   if (text.size() > kMaxPayload) return false;
-  Bytes payload;
-  payload.reserve(text.size());
+  TextEntry entry{address, {}};
+  entry.payload.reserve(text.size());
   if (address == kModeSaveAddress) {
     // Index and zero byte as they are; the name's bytes travel 0x20 lower.
     for (std::size_t i = 0; i < text.size(); ++i) {
       const auto b = static_cast<std::uint8_t>(text[i]);
-      payload.push_back(i < 2 ? b : static_cast<std::uint8_t>(b - 0x20));
+      entry.payload.push_back(i < 2 ? b : static_cast<std::uint8_t>(b - 0x20));
     }
   } else if (address == kSystemPasswordAddress || address == kKeypadPasswordAddress) {
     if (!std::all_of(text.begin(), text.end(), IsDigit)) return false;
     for (const char c : text)
-      payload.push_back(static_cast<std::uint8_t>(c - '0'));
+      entry.payload.push_back(static_cast<std::uint8_t>(c - '0'));
   } else {
     return false;
   }
-  WriteFrame(kFrameWrite, address, payload);
+  // A text goes before the changes that wait: it was asked for after the frame in flight.
+  if (DeviceFree() && m_TextQueue.Empty()) {
+    WriteTextFrame(entry);
+  } else {
+    m_TextQueue.Put(entry);
+  }
   return true;
 }
 
 void DeviceLink::HoldTick() {
-  m_Assembler.Age(kHoldTickMs);
+  // While the sequencer runs, its own tick watches the receiver.
+  if (!m_Timers.IsRunning(LinkTimer::Timer2)) m_Assembler.Age(kHoldTickMs);
 
-  // 1. Time since the last transmit activity, up to one second.
+  // 1. Time since the last frame written, up to one second.
   m_HoldTicks = std::min(m_HoldTicks + 1, kTicksPerSecond);
 
-  // 2. A link action waiting for the next acknowledgement.
+  // 2. A link action waiting for the acknowledgement of its frame.
   if (m_AckReceived && m_PendingLinkAction != 0) {
     const int action = m_PendingLinkAction;
     m_PendingLinkAction = 0;
     RunLinkAction(action);
     m_RetryCount = 0;
     m_HoldTicks = 0;
-  } else if (m_PendingLinkAction != 0 && m_HoldTicks == kTicksPerSecond) {
-    m_HoldTicks = 0;
-    if (++m_RetryCount > 50) {
-      m_RetryCount = 0;
-      m_Timers.Stop(LinkTimer::HoldTimer);
-      RunLinkAction(kActionLost);
-    }
+    // The reload after a recall hands the line to the sequencer.
+    if (!m_Timers.IsRunning(LinkTimer::HoldTimer)) return;
   }
 
-  // 3. Single-parameter drain; the last frame of a burst goes out twice.
-  if (m_AckReceived && (m_SendQueue.Pending() > 0 || m_RepeatLast)) {
-    m_AckReceived = false;
-    m_RetryCount = 0;
-    m_HoldTicks = 0;
-    m_SendQueue.Advance();
-    m_RepeatLast = m_SendQueue.Pending() == 0 && !m_RepeatLast;
-    const ParameterEntry entry = m_SendQueue.Last();
+  // 3. One waiting frame per acknowledgement: texts first, then single parameters (the last
+  // frame of a burst goes out twice), then bands.
+  if (DeviceFree() && !m_TextQueue.Empty()) {
+    WriteTextFrame(m_TextQueue.TakeOldest());
+  }
+  if (DeviceFree() && (!m_SendQueue.Empty() || m_RepeatLast)) {
+    const bool repeatDue = m_RepeatLast;
+    ParameterEntry entry = m_LastParameter;
+    if (!m_SendQueue.Empty()) entry = m_SendQueue.TakeOldest();
+    m_RepeatLast = m_SendQueue.Empty() && !repeatDue;
     // A recall that had to wait reloads the pages like one written at once.
     if (entry.address == kModeRecallAddress && m_LinkState == LinkState::Ready) {
       BeginModeRecall();
     }
     WriteParameterFrame(entry);
   }
-
-  // 4. Band drain, built from the values the image holds now.
-  if (m_AckReceived && m_BandQueue.Pending() > 0) {
-    m_AckReceived = false;
-    m_RetryCount = 0;
-    m_HoldTicks = 0;
+  if (DeviceFree() && !m_BandQueue.Empty()) {
     const std::size_t pending = m_BandQueue.Pending();
-    m_BandQueue.Advance();
-    const BandEntry entry = m_BandQueue.Last();
+    const BandEntry entry = m_BandQueue.TakeOldest();
     m_Memo2.Append(std::string(link_text::kBandDrain) + std::to_string(pending) + " " +
                    std::to_string(entry.band));
     WriteBandFrame(entry);
   }
 
-  // 5. Keep-alive in every quiet second; repeats at 3, 6, 9 s; lost after 11 s.
-  if (m_LinkState == LinkState::Ready && m_HoldTicks == kTicksPerSecond) {
+  // 4. Keep-alive in every quiet second; the unanswered frame again at 3, 6 and 9 s; lost
+  // after 11 s. Only frames written restart the second, so changes that merely wait in the
+  // queues never hold this back.
+  const bool connected = m_LinkState == LinkState::Ready || m_PendingLinkAction != 0 || m_Saving;
+  if (connected && m_HoldTicks == kTicksPerSecond) {
     m_HoldTicks = 0;
     ++m_RetryCount;
     if (m_AckReceived) {
-      m_AckReceived = false;
-      m_RetryCount = 0;
-      SendLinkControl(KeepAlive);
-    } else if (m_RetryCount % 3 == 0) {
-      if (m_SendQueue.Pending() > 0) {
-        WriteParameterFrame(m_SendQueue.Last());
-      } else {
-        SendLinkControl(KeepAlive);
-      }
+      const std::uint8_t payload[] = {KeepAlive, 0x00};
+      WriteAwaited(BuildFrame(kFrameWrite, kLinkControlAddress, payload), 0);
+    } else if (m_RetryCount % 3 == 0 && !m_Unanswered.empty()) {
+      (void)PutOnLine(m_Unanswered);
     }
     if (m_RetryCount > 10) {
       m_RetryCount = 0;

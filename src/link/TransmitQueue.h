@@ -1,12 +1,14 @@
-// The two transmit queues of the paced link: the SendQueue of single-parameter changes and the
-// BandQueue of EQ bands. Entry 0 holds the frame written last; entries 1..Pending() wait,
-// oldest first.
+// The changes waiting for the device: the SendQueue of single parameters, the BandQueue of EQ
+// bands and the queue of texts (mode save, passwords). Each holds at most one waiting entry per
+// target, so it can never overflow and never has to give up a change the device has not had.
 #pragma once
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
+#include "link/Frame.h"
 #include "model/Address.h"
 
 namespace fenwave {
@@ -30,64 +32,50 @@ struct BandEntry {
   }
 };
 
-template <typename Entry, std::size_t Capacity> class TransmitQueue {
-  static_assert(Capacity >= 2, "a queue needs entry 0 and at least one waiting entry");
-
- public:
-  static constexpr std::size_t kMaxPending = Capacity - 1;
-
-  [[nodiscard]] std::size_t Pending() const { return m_Pending; }
-  [[nodiscard]] const Entry& Last() const { return m_Entries[0]; }
-  // The entry at `index` (0 = written last, 1.. = waiting); index must be at most Pending().
-  [[nodiscard]] const Entry& At(std::size_t index) const { return m_Entries[index]; }
-
-  void SetLast(const Entry& entry) { m_Entries[0] = entry; }
-  void Clear() { m_Pending = 0; }
-
-  // Puts the entry at the tail. A full queue first gives up one waiting entry so that the
-  // newest change always stays: preferably an entry that a later one of the same target
-  // supersedes (nothing is lost then), otherwise the oldest.
-  void Push(const Entry& entry) {
-    if (m_Pending == kMaxPending) RemoveAt(SupersededOrOldest());
-    m_Entries[++m_Pending] = entry;
-  }
-
-  // Replaces the newest waiting entry when it has the same target, else pushes.
-  void PushMerging(const Entry& entry) {
-    if (m_Pending > 0 && m_Entries[m_Pending].SameTarget(entry)) {
-      m_Entries[m_Pending] = entry;
-      return;
-    }
-    Push(entry);
-  }
-
-  // Moves every waiting entry one place down, so that the oldest becomes entry 0.
-  void Advance() {
-    if (m_Pending == 0) return;
-    RemoveAt(0);
-  }
-
- private:
-  [[nodiscard]] std::size_t SupersededOrOldest() const {
-    for (std::size_t i = 1; i <= m_Pending; ++i) {
-      for (std::size_t j = i + 1; j <= m_Pending; ++j) {
-        if (m_Entries[j].SameTarget(m_Entries[i])) return i;
-      }
-    }
-    return 1;
-  }
-  // Closes the gap at `index` (0..Pending()) and drops one waiting entry.
-  void RemoveAt(std::size_t index) {
-    for (std::size_t i = index; i < m_Pending; ++i)
-      m_Entries[i] = m_Entries[i + 1];
-    --m_Pending;
-  }
-
-  std::array<Entry, Capacity> m_Entries{};
-  std::size_t m_Pending = 0;
+// A text frame (mode save 0x0901, passwords 0x0904 and 0x0905) with its payload as it travels.
+struct TextEntry {
+  ParamAddress address = 0;
+  Bytes payload;
+  [[nodiscard]] bool SameTarget(const TextEntry& other) const { return address == other.address; }
 };
 
-using SendQueue = TransmitQueue<ParameterEntry, 32>;
-using BandQueue = TransmitQueue<BandEntry, 50>;
+// Waiting entries, oldest first, one per target. A change of a target that already waits takes
+// that entry's place: the device only needs the newest value, and the queue stays as long as
+// the number of distinct targets (16-bit addresses, a few bands per module), whatever the pace
+// of the changes.
+template <typename Entry> class PendingQueue {
+ public:
+  [[nodiscard]] std::size_t Pending() const { return m_Entries.size(); }
+  [[nodiscard]] bool Empty() const { return m_Entries.empty(); }
+  // The waiting entry at `index`, 1 = the oldest .. Pending() = the newest.
+  [[nodiscard]] const Entry& At(std::size_t index) const { return m_Entries[index - 1]; }
+
+  // Replaces the waiting entry of the same target where it stands, or joins at the tail.
+  void Put(const Entry& entry) {
+    const auto same = std::find_if(m_Entries.begin(), m_Entries.end(),
+                                   [&](const Entry& e) { return e.SameTarget(entry); });
+    if (same != m_Entries.end()) {
+      *same = entry;
+    } else {
+      m_Entries.push_back(entry);
+    }
+  }
+
+  // Takes the oldest entry out; the queue must not be empty.
+  Entry TakeOldest() {
+    Entry oldest = std::move(m_Entries.front());
+    m_Entries.erase(m_Entries.begin());
+    return oldest;
+  }
+
+  void Clear() { m_Entries.clear(); }
+
+ private:
+  std::vector<Entry> m_Entries;
+};
+
+using SendQueue = PendingQueue<ParameterEntry>;
+using BandQueue = PendingQueue<BandEntry>;
+using TextQueue = PendingQueue<TextEntry>;
 
 }  // namespace fenwave

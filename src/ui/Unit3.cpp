@@ -20,6 +20,7 @@ TForm3::~TForm3() {
 void TForm3::Attach(DeviceLink& link) {
   m_ComPort.SetBytesHandler(
       [&link](std::span<const std::uint8_t> bytes) { link.OnBytesArrived(bytes); });
+  m_ComPort.SetLostHandler([&link] { link.OnPortLost(); });
   m_Timers.SetTick(LinkTimer::Timer1, [&link] { link.Timer1Tick(); });
   m_Timers.SetTick(LinkTimer::Timer2, [&link] { link.Timer2Tick(); });
   m_Timers.SetTick(LinkTimer::HoldTimer, [&link] { link.HoldTick(); });
@@ -31,6 +32,7 @@ void TForm3::Detach() {
     m_Timers.SetTick(timer, {});
   }
   m_ComPort.SetBytesHandler({});
+  m_ComPort.SetLostHandler({});
 }
 
 void TForm3::setVisible(bool /*visible*/) {

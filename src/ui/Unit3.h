@@ -26,8 +26,8 @@ class TForm3 final : public QWidget {
   [[nodiscard]] SerialPort& Port() { return m_ComPort; }
   [[nodiscard]] QtLinkTimers& Timers() { return m_Timers; }
 
-  // Arriving bytes go to OnBytesArrived; Timer1, Timer2 and HoldTimer tick Timer1Tick,
-  // Timer2Tick and HoldTick.
+  // Arriving bytes go to OnBytesArrived, a port that lost its device to OnPortLost; Timer1,
+  // Timer2 and HoldTimer tick Timer1Tick, Timer2Tick and HoldTick.
   void Attach(DeviceLink& link);
   // Stops the timers and lets bytes and ticks go nowhere.
   void Detach();

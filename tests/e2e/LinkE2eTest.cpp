@@ -51,29 +51,6 @@ class RecordingMainView final : public MainLinkView {
 
 using fakes::RunEventsUntil;
 
-std::string Joined(const std::vector<std::string>& texts) {
-  std::string joined;
-  for (const std::string& text : texts)
-    joined += "[" + text + "] ";
-  return joined;
-}
-
-// The device's entries the full read brings back: blocks 0..8 up to their slot counts (the
-// music block with its second bank), and the system items the link keeps (slot 3, 6..14 and
-// the volumes 32..34; 1 and 2 are ignored, 4 and 5 are the passwords).
-std::vector<std::pair<int, int>> EntriesTheReadCovers() {
-  const int blockEntries[] = {106, 79, 79, 28, 8, 55, 43, 53, 53};
-  std::vector<std::pair<int, int>> entries;
-  for (int block = 0; block < 9; ++block) {
-    for (int entry = 0; entry < blockEntries[block]; ++entry)
-      entries.emplace_back(block, entry);
-  }
-  for (const int slot : {3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 32, 33, 34}) {
-    entries.emplace_back(9, slot);
-  }
-  return entries;
-}
-
 class LinkE2e : public ::testing::Test {
  protected:
   LinkE2e() : m_Link(m_Model, m_Form3.Port(), m_Form3.Timers(), m_View, m_Dialogs) {
@@ -107,10 +84,10 @@ TEST_F(LinkE2e, ConnectsReadsTheDeviceSendsAChangeAndNoticesTheSilence) {
   // Two search ticks (the absent port, then the terminal), the handshake on the third, and the
   // 42 requests of the full read at 100 ms each.
   ASSERT_TRUE(RunEventsUntil([&] { return m_Link.State() == LinkState::Ready; }, 15s))
-      << m_Link.LinkStatusText() << "; boxes: " << Joined(m_Dialogs.Texts());
+      << m_Link.LinkStatusText() << "; boxes: " << fakes::Bracketed(m_Dialogs.Texts());
   EXPECT_EQ(m_MainView.linkLabel, "设备已连接");
   EXPECT_EQ(m_Link.LastPortIndex(), 1);
-  EXPECT_TRUE(m_Dialogs.ShownBoxes().empty()) << Joined(m_Dialogs.Texts());
+  EXPECT_TRUE(m_Dialogs.ShownBoxes().empty()) << fakes::Bracketed(m_Dialogs.Texts());
   EXPECT_EQ(m_MainView.refreshes, std::vector<int>{20});
   ASSERT_FALSE(m_MainView.looks.empty());
   EXPECT_EQ(m_MainView.looks.back(), LinkButton::LinkBtn);
@@ -127,7 +104,7 @@ TEST_F(LinkE2e, ConnectsReadsTheDeviceSendsAChangeAndNoticesTheSilence) {
   std::ostringstream mismatches;
   int mismatchCount = 0;
   int nonZero = 0;
-  const auto entries = EntriesTheReadCovers();
+  const auto entries = e2e::EntriesTheReadCovers();
   for (const auto& [block, entry] : entries) {
     const int expected = device.Value(block, entry);
     const int actual = m_Model.DeviceValue(block, entry);
@@ -180,7 +157,7 @@ TEST_F(LinkE2e, ConnectsReadsTheDeviceSendsAChangeAndNoticesTheSilence) {
   // One keep-alive within the first second, then eleven unanswered seconds.
   EXPECT_GE(ticks, 551);
   EXPECT_LE(ticks, 600);
-  ASSERT_EQ(m_Dialogs.ShownBoxes().size(), 1u) << Joined(m_Dialogs.Texts());
+  ASSERT_EQ(m_Dialogs.ShownBoxes().size(), 1u) << fakes::Bracketed(m_Dialogs.Texts());
   EXPECT_EQ(m_Dialogs.ShownBoxes()[0].caption, "提示");
   EXPECT_EQ(m_Dialogs.ShownBoxes()[0].text, "已断开连接!");
   EXPECT_EQ(m_MainView.linkLabel, "设备未连接");
@@ -188,7 +165,7 @@ TEST_F(LinkE2e, ConnectsReadsTheDeviceSendsAChangeAndNoticesTheSilence) {
   EXPECT_EQ(m_Form2.LinkLabel()->text().toStdString(), "设备未连接");
   EXPECT_FALSE(m_Form2.isVisible());
   EXPECT_FALSE(m_Form3.Timers().IsRunning(LinkTimer::HoldTimer));
-  EXPECT_TRUE(m_MainView.writeErrors.empty()) << Joined(m_MainView.writeErrors);
+  EXPECT_TRUE(m_MainView.writeErrors.empty()) << fakes::Bracketed(m_MainView.writeErrors);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The link buttons, the port search, the link actions and closing the main window.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/LinkHarness.h"
 
 namespace fenwave {
@@ -135,6 +137,166 @@ TEST(LinkSearch, AFailedSearchFromAConnectedLinkLeavesItNotReady) {
   h.Advance(12000);
   EXPECT_TRUE(h.port.Writes().empty());
   EXPECT_EQ(h.model.Value(0x0500), 7);
+}
+
+// The port reports that its device went away (cable pulled): the port is closed at once and the
+// link ends with its usual message without waiting for the timeouts; LinkBtn finds the device
+// again once it is back.
+TEST(PortLost, EndsTheLinkAtOnceAndLinkBtnReconnects) {
+  struct Case {
+    const char* name;
+    std::function<void(LinkHarness&)> reach;
+    std::vector<std::string> boxes;
+  };
+  const Case cases[] = {
+      {"connected", [](LinkHarness& h) { h.ConnectQuietly(); }, {"已断开连接!"}},
+      {"saving",
+       [](LinkHarness& h) {
+         h.ConnectQuietly();
+         h.link.SendParameter(0x090C, 1);
+         h.Ack();
+         h.Advance(20);
+         h.dialogs.Answer(true);
+         h.link.RzBmpButton121Click(ModeButton::Save, 0, "1-", "X");
+         h.dialogs.Clear();
+       },
+       {"已断开连接!"}},
+      {"reading",
+       [](LinkHarness& h) {
+         h.link.SetPortList({"COM1"});
+         h.UseAnsweringDevice();
+         h.link.LinkBtnClick(LinkButton::LinkBtn);
+         while (h.link.StepIndex() < 3)
+           h.Advance(1);
+       },
+       {"连接失败!"}},
+      {"uploading",
+       [](LinkHarness& h) {
+         h.ConnectQuietly();
+         h.UseAnsweringDevice();
+         h.link.RunLinkAction(6);
+         h.Advance(250);
+       },
+       {"连接失败!"
+        "\n\n备份未能完整写入设备，设备中可能同时存有旧设置和新设置。请重新联机后再次载入该备"
+        "份。"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkHarness h;
+    c.reach(h);
+    h.port.ClearWrites();
+    h.port.Unplug();
+    EXPECT_FALSE(h.port.IsOpen());
+    EXPECT_EQ(h.dialogs.Texts(), c.boxes);
+    EXPECT_EQ(h.link.State(), LinkState::NotReady);
+    EXPECT_EQ(h.link.LinkStatusText(), "设备未连接");
+    EXPECT_EQ(h.view.linkLook.back(), LinkButton::UnLinkBtn);
+    for (const LinkTimer t : {LinkTimer::Timer1, LinkTimer::Timer2, LinkTimer::HoldTimer})
+      EXPECT_FALSE(h.timers.IsRunning(t));
+    h.Advance(15000);
+    EXPECT_EQ(h.dialogs.Texts(), c.boxes);  // nothing more to say
+    EXPECT_TRUE(h.port.Writes().empty());
+
+    h.UseAnsweringDevice();
+    h.link.LinkBtnClick(LinkButton::LinkBtn);
+    for (int ms = 0; ms < 20000 && h.link.State() != LinkState::Ready; ms += 10)
+      h.Advance(10);
+    EXPECT_EQ(h.link.State(), LinkState::Ready);
+    EXPECT_EQ(h.link.LinkStatusText(), "设备已连接");
+  }
+}
+
+TEST(PortLost, WhileSearchingTheSearchGoesOnWithTheNextPort) {
+  LinkHarness h;
+  h.answers.port = "COM2";
+  h.UseAnsweringDevice();
+  h.link.SetPortList({"COM1", "COM2"});
+  h.link.LinkBtnClick(LinkButton::LinkBtn);
+  h.Advance(1000);  // COM1 is open and asked
+  h.port.Unplug();
+  EXPECT_TRUE(h.dialogs.ShownBoxes().empty());
+  EXPECT_TRUE(h.timers.IsRunning(LinkTimer::Timer1));
+  h.Advance(2000);
+  EXPECT_EQ(h.link.LinkStatusText(), "连接中...");
+}
+
+TEST(LinkSearch, AFailedSearchSaysWhichPortsCouldNotBeOpenedAndWhy) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, OpenFailure>> refused;  // the rest open but stay silent
+    std::vector<std::string> ports;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"every reason",
+       {{"ttyUSB0", OpenFailure::PermissionDenied},
+        {"ttyUSB1", OpenFailure::PermissionDenied},
+        {"ttyS1", OpenFailure::InUse},
+        {"ttyACM0", OpenFailure::NotPresent},
+        {"COM7", OpenFailure::Other}},
+       {"COM7", "ttyACM0", "ttyS0", "ttyS1", "ttyUSB0", "ttyUSB1"},
+       "连接失败!\n\n"
+       "没有权限使用串口 ttyUSB0、ttyUSB1。请把当前用户加入 dialout 组（例如执行 sudo usermod -a "
+       "-G dialout $USER），重新登录后再试。\n"
+       "串口 ttyS1 正被其他程序使用，请先关闭那个程序。\n"
+       "串口 ttyACM0 不存在或已被拔出。\n"
+       "串口 COM7 无法打开：Unknown error"},
+      {"many ports without permission",
+       {{"p1", OpenFailure::PermissionDenied},
+        {"p2", OpenFailure::PermissionDenied},
+        {"p3", OpenFailure::PermissionDenied},
+        {"p4", OpenFailure::PermissionDenied},
+        {"p5", OpenFailure::PermissionDenied},
+        {"p6", OpenFailure::PermissionDenied},
+        {"p7", OpenFailure::PermissionDenied}},
+       {"p1", "p2", "p3", "p4", "p5", "p6", "p7"},
+       "连接失败!\n\n"
+       "没有权限使用串口 p1、p2、p3、p4、p5、p6 等 7 个。请把当前用户加入 dialout 组（例如执行 "
+       "sudo usermod -a -G dialout $USER），重新登录后再试。"},
+      {"every port opened", {}, {"ttyS0"}, "连接失败!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkHarness h;
+    for (const auto& [name, reason] : c.refused)
+      h.port.RefuseName(name, reason, "Unknown error");
+    h.link.SetPortList(c.ports);
+    h.link.LinkBtnClick(LinkButton::LinkBtn);
+    h.Advance(1000 * static_cast<int>(c.ports.size() + 1));
+    EXPECT_TRUE(h.dialogs.ShownBoxes().empty());  // silent while it searches
+    h.Advance(1000);
+    EXPECT_EQ(h.dialogs.Texts(), std::vector<std::string>{c.text});
+    EXPECT_EQ(h.port.OpenAttempts(), c.ports);
+
+    // The next search starts with a clean slate.
+    h.dialogs.Clear();
+    h.link.SetPortList({});
+    h.link.LinkBtnClick(LinkButton::LinkBtn);
+    h.Advance(1000);
+    EXPECT_EQ(h.dialogs.Texts(), std::vector<std::string>{"连接失败!"});
+  }
+}
+
+TEST(LinkSearch, LinkBtnReadsThePortsPresentEachTimeItIsPressed) {
+  LinkHarness h;
+  h.answers.port = "ttyUSB0";
+  h.UseAnsweringDevice();
+  int presses = 0;
+  // The adapter is plugged in between the two presses.
+  h.link.SetPortSource([&] {
+    return ++presses == 1 ? std::vector<std::string>{"ttyS0"}
+                          : std::vector<std::string>{"ttyS0", "ttyUSB0"};
+  });
+  h.link.LinkBtnClick(LinkButton::LinkBtn);
+  h.Advance(3000);
+  EXPECT_EQ(h.dialogs.Texts(), std::vector<std::string>{"连接失败!"});
+  h.link.LinkBtnClick(LinkButton::LinkBtn);
+  for (int ms = 0; ms < 20000 && h.link.State() != LinkState::Ready; ms += 10)
+    h.Advance(10);
+  EXPECT_EQ(h.link.State(), LinkState::Ready);
+  EXPECT_EQ(h.link.PortList(), (std::vector<std::string>{"ttyS0", "ttyUSB0"}));
+  EXPECT_EQ(h.port.OpenAttempts(), (std::vector<std::string>{"ttyS0", "ttyS0", "ttyUSB0"}));
 }
 
 TEST(LinkButtons, UnLinkWhileConnectedSaysGoodbyeOnceAndKeepsThePortOpen) {

@@ -191,6 +191,29 @@ TEST_F(Receive, AFrameCutShortIsGivenUpAndDoesNotSwallowTheFramesAfterIt) {
   EXPECT_EQ(h.model.DeviceValue(3, 2), 0);
 }
 
+// A frame whose bytes keep coming is never cut off, however slowly they come; one that sees no
+// byte for about 100 ms (five to six 20 ms ticks) is given up, and the bytes after the silence
+// are hunted through afresh.
+TEST_F(Receive, AFrameIsGivenUpAfterASilenceNeverWhileItsBytesKeepComing) {
+  const Bytes frame = {0xFC, 0xB1, 0x0A, 0xA7, 0x03, 0x02, 0x01,
+                       0x00, 0x02, 0x00, 0x03, 0x00, 0x1F};
+  struct Case {
+    int ticksBetweenBytes;
+    bool taken;
+  };
+  for (const Case c : {Case{4, true}, Case{5, true}, Case{6, false}, Case{25, false}}) {
+    LinkHarness fresh;
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+      fresh.link.OnBytesArrived(std::span<const std::uint8_t>(frame).subspan(i, 1));
+      for (int t = 0; t < c.ticksBetweenBytes; ++t)
+        fresh.link.HoldTick();
+    }
+    EXPECT_EQ(fresh.model.DeviceValue(3, 4), c.taken ? 3 : 0) << c.ticksBetweenBytes;
+    fresh.link.OnBytesArrived(Frame(0xA7, 4, 7, {0x34, 0x12}));
+    EXPECT_EQ(fresh.model.DeviceValue(4, 7), 0x1234) << c.ticksBetweenBytes;
+  }
+}
+
 TEST_F(Receive, ArbitraryBytesNeverWriteOutOfBoundsAndTheLinkGoesOnWorking) {
   std::mt19937 rng(0x5EED);
   const auto byte = [&rng] { return static_cast<std::uint8_t>(rng() & 0xFF); };

@@ -91,19 +91,117 @@ TEST_F(SystemPage, ModeSaveWritesTheNameAndReportsOnTheDevicesAnswer) {
   EXPECT_EQ(h.link.LinkStatusText(), "设备已连接");
 }
 
-TEST_F(SystemPage, ModeSaveWithAnEmptyNameAndNoAnswerIsLostAfterAbout51Seconds) {
+// A recall or a save whose acknowledgement never comes: the frame is written again at 3, 6 and
+// 9 s like every paced frame, and the link is lost at 11 s; an answer to a repeat completes it.
+TEST_F(SystemPage, ARecallOrASaveWithoutAnswerIsRepeatedAndLostAfterElevenSeconds) {
+  struct Case {
+    const char* name;
+    ModeButton button;
+    std::string presetName;
+    Bytes frame;
+    std::string status;
+    bool answerTheFirstRepeat;
+  };
+  const Case cases[] = {
+      {"recall",
+       ModeButton::Recall,
+       "",
+       {0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x02, 0x03, 0x00, 0x00},
+       "加载中...",
+       false},
+      {"save",
+       ModeButton::Save,
+       "",
+       {0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x01, 0x03, 0x00, 0x01},
+       "保存中...",
+       false},
+      {"recall answered late",
+       ModeButton::Recall,
+       "",
+       {0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x02, 0x03, 0x00, 0x00},
+       "加载中...",
+       true},
+      {"save answered late",
+       ModeButton::Save,
+       "AB",
+       {0xFC, 0xB1, 0x08, 0xA7, 0x09, 0x01, 0x03, 0x00, 0x21, 0x22, 0x42},
+       "保存中...",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkHarness fresh;
+    fresh.ConnectQuietly();
+    fresh.link.SendParameter(0x090C, 1);  // administrator
+    fresh.Ack();
+    fresh.Advance(20);
+    fresh.port.ClearWrites();
+    fresh.dialogs.Clear();
+    fresh.dialogs.Answer(true);
+    fresh.link.RzBmpButton121Click(c.button, 3, "4-", c.presetName);
+    ASSERT_EQ(fresh.port.Writes(), std::vector<Bytes>{c.frame});
+    EXPECT_EQ(fresh.link.LinkStatusText(), c.status);
+
+    if (c.answerTheFirstRepeat) {
+      fresh.Advance(3000);
+      ASSERT_EQ(fresh.port.Writes(), (std::vector<Bytes>{c.frame, c.frame}));
+      fresh.UseAnsweringDevice();
+      fresh.Ack();
+      fresh.Advance(2000);
+      if (c.button == ModeButton::Recall) {
+        // The reload of modules 0..8 has run, and the pages show the device again.
+        EXPECT_EQ(fresh.port.Writes()[2],
+                  (Bytes{0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x10, 0x00, 0x00, 0x04}));
+        EXPECT_EQ(fresh.view.refreshes.size(), 2u);
+      } else {
+        EXPECT_EQ(fresh.dialogs.Texts().back(), "保存成功!");
+      }
+      EXPECT_EQ(fresh.link.State(), LinkState::Ready);
+      EXPECT_EQ(fresh.link.LinkStatusText(), "设备已连接");
+      continue;
+    }
+    fresh.Advance(10900);
+    EXPECT_EQ(fresh.port.Writes(), (std::vector<Bytes>{c.frame, c.frame, c.frame, c.frame}));
+    EXPECT_EQ(fresh.dialogs.ShownBoxes().size(), 1u);  // only the question so far
+    fresh.Advance(200);
+    EXPECT_EQ(fresh.dialogs.Texts().back(), "已断开连接!");
+    EXPECT_EQ(fresh.link.State(), LinkState::NotReady);
+    EXPECT_EQ(fresh.link.LinkStatusText(), "设备未连接");
+    EXPECT_FALSE(fresh.timers.IsRunning(LinkTimer::HoldTimer));
+  }
+}
+
+TEST_F(SystemPage, ChangesMadeWhileSavingFollowTheSave) {
   h.link.SendParameter(0x090C, 1);
   h.Ack();
+  h.Advance(20);
   h.port.ClearWrites();
   h.dialogs.Answer(true);
   h.link.RzBmpButton121Click(ModeButton::Save, 3, "4-", "");
-  EXPECT_EQ(h.port.Writes(),
-            (std::vector<Bytes>{{0xFC, 0xB1, 0x06, 0xA7, 0x09, 0x01, 0x03, 0x00, 0x01}}));
-  h.Advance(50000);
-  EXPECT_EQ(h.dialogs.ShownBoxes().size(), 1u);
-  h.Advance(1100);
-  EXPECT_EQ(h.dialogs.Texts().back(), "已断开连接!");
-  EXPECT_EQ(h.port.Writes().size(), 1u);  // nothing else went out while saving
+  h.link.SendParameter(0x0500, 9);
+  h.link.SendBand(0x000B, 90);
+  EXPECT_EQ(h.port.Writes().size(), 1u);
+  h.Ack();
+  h.Advance(20);
+  EXPECT_EQ(h.dialogs.Texts().back(), "保存成功!");
+  EXPECT_EQ(h.port.Writes().back(), (Bytes{0xFC, 0xB1, 0x06, 0xA7, 0x05, 0x00, 0x09, 0x00, 0x00}));
+  h.Ack();
+  h.Advance(40);
+  h.Ack();
+  h.Advance(40);
+  ASSERT_EQ(h.port.Writes().size(), 4u);  // the save, the level twice, the band
+  EXPECT_EQ(h.port.Writes()[3].size(), 19u);
+}
+
+TEST_F(SystemPage, APasswordWaitsUntilTheDeviceHasTakenTheFrameBefore) {
+  h.link.SendParameter(0x0500, 9);  // written, not answered yet
+  h.port.ClearWrites();
+  h.link.RzBmpButton118Click("123456");
+  EXPECT_TRUE(h.port.Writes().empty());
+  h.Ack();
+  h.Advance(20);
+  EXPECT_EQ(h.port.Writes(), (std::vector<Bytes>{{0xFC, 0xB1, 0x0A, 0xA7, 0x09, 0x04, 0x01, 0x02,
+                                                  0x03, 0x04, 0x05, 0x06, 0x74}}));
 }
 
 TEST_F(SystemPage, SystemPasswordConfirm) {

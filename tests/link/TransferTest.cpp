@@ -1,6 +1,10 @@
 // The transfer sequencer: the full read, the reload after a mode recall and the upload.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
+#include <functional>
+
 #include "support/LinkHarness.h"
 
 namespace fenwave {
@@ -53,6 +57,54 @@ void StartSearch(LinkHarness& h, fakes::FakeSerialPort::Responder respond) {
   h.link.SetPortList({"COM1"});
   h.port.SetResponder(std::move(respond));
   h.link.LinkBtnClick(LinkButton::LinkBtn);
+}
+
+// A device whose answers leave late: `plan` gives, for each frame written, the answer and
+// how many milliseconds after the frame it arrives.
+class LateDevice {
+ public:
+  struct Answer {
+    int delayMs;
+    Bytes bytes;
+  };
+  using Plan = std::function<std::vector<Answer>(const Bytes& written)>;
+
+  LateDevice(LinkHarness& h, Plan plan) : m_H(h), m_Plan(std::move(plan)) {
+    h.port.SetResponder([this](const std::string&, const Bytes& written) {
+      for (Answer& a : m_Plan(written))
+        m_Due.push_back({m_H.timers.Now() + a.delayMs, std::move(a.bytes)});
+      return Bytes{};
+    });
+  }
+  // Lets time pass, the answers arriving when they are due, in order.
+  void Advance(int milliseconds) {
+    for (int i = 0; i < milliseconds; ++i) {
+      m_H.Advance(1);
+      while (!m_Due.empty() && m_Due.front().due <= m_H.timers.Now()) {
+        const Bytes bytes = std::move(m_Due.front().bytes);
+        m_Due.pop_front();
+        m_H.Feed(bytes);
+      }
+    }
+  }
+  template <class Done> bool AdvanceUntil(Done done, int milliseconds) {
+    for (int ms = 0; ms < milliseconds && !done(); ++ms)
+      Advance(1);
+    return done();
+  }
+
+ private:
+  struct Due {
+    long due;
+    Bytes bytes;
+  };
+  LinkHarness& m_H;
+  Plan m_Plan;
+  std::deque<Due> m_Due;
+};
+
+bool IsRead(const Bytes& frame) {
+  return frame.at(3) == 0xA0;
 }
 
 TEST(Transfer, FullReadIssuesTheFortyTwoRequestsInOrderEvenWhenRepliesFailTheirCheck) {
@@ -246,19 +298,169 @@ TEST(Transfer, UploadWritesModules0To8OnAcknowledgementsAndRefreshes) {
   EXPECT_EQ(h.view.refreshes.size(), 2u);
 }
 
-TEST(Transfer, AnUploadAlsoAdvancesOnADataReply) {
+TEST(Transfer, AnUploadAdvancesOnlyOnAcknowledgements) {
   LinkHarness h;
   h.ConnectQuietly();
   h.link.RunLinkAction(6);
   h.Advance(300);
   EXPECT_EQ(h.port.Writes().size(), 1u);
+  // A data reply is no answer to a block: the block may never have reached the device.
   h.Feed({0xFC, 0xB1, 0x06, 0xA7, 0x04, 0x07, 0x34, 0x12, 0x45});
+  h.Advance(100);
+  EXPECT_EQ(h.port.Writes().size(), 1u);
+  EXPECT_EQ(h.model.DeviceValue(4, 7), 0x1234);
+  h.Ack();
   h.Advance(100);
   ASSERT_EQ(h.port.Writes().size(), 2u);
   EXPECT_EQ(h.port.Writes()[1][6], 1);
+}
+
+// The device takes 1.2 s for its first reply, so step 0 is asked again and answered twice;
+// then it works out each reply in 150 ms. The second copy arrives while step 1 waits.
+TEST(Transfer, ASlowFirstReplyAnsweredTwiceLeavesEveryNameInItsPlace) {
+  LinkHarness h;
+  h.link.SetPortList({"COM1"});
+  long lastReply = 0;
+  int reads = 0;
+  LateDevice device(h, [&](const Bytes& w) {
+    if (!IsRead(w)) return std::vector<LateDevice::Answer>{{0, AnswerOf(h.answers, w)}};
+    const long now = h.timers.Now();
+    const long due = std::max(now + (++reads == 1 ? 1200 : 150), lastReply + 150);
+    lastReply = due;
+    return std::vector<LateDevice::Answer>{{static_cast<int>(due - now), AnswerOf(h.answers, w)}};
+  });
+  h.link.LinkBtnClick(LinkButton::LinkBtn);
+  ASSERT_TRUE(device.AdvanceUntil([&] { return h.link.State() == LinkState::Ready; }, 30000))
+      << h.link.LinkStatusText();
+  std::vector<Request> requests = RequestsOf(h.port.Writes());
+  ASSERT_EQ(requests.size(), 44u);
+  EXPECT_EQ(requests[1], requests[2]);  // step 0 and its repeat
+  requests.erase(requests.begin(), requests.begin() + 2);
+  EXPECT_EQ(requests, FullReadRequests());
+  for (int k = 0; k < 15; ++k)
+    EXPECT_EQ(h.link.ModeNames()[static_cast<std::size_t>(k)], "MODE" + std::to_string(k));
+  EXPECT_EQ(h.link.SystemPassword(), "123456");
+  EXPECT_EQ(h.view.deviceIdCaption, "12AB00FF");
+  EXPECT_TRUE(h.dialogs.ShownBoxes().empty());
+}
+
+// Before each answer a copy of the previous reply arrives, a tick ahead of the right one: it is
+// applied like any reply, but only the answer to the request outstanding moves the read on.
+// (Names carry no number, so the device here repeats no name.)
+TEST(Transfer, OnlyTheReplyToTheRequestOutstandingMovesTheReadOn) {
+  LinkHarness h;
+  h.link.SetPortList({"COM1"});
+  Bytes previous;
+  LateDevice device(h, [&](const Bytes& w) {
+    std::vector<LateDevice::Answer> answers;
+    const Bytes answer = AnswerOf(h.answers, w);
+    if (!IsRead(w)) return std::vector<LateDevice::Answer>{{0, answer}};
+    if (!previous.empty() && !(previous[4] == 0x09 && previous[5] == 0x00)) {
+      answers.push_back({0, previous});
+    }
+    answers.push_back({150, answer});
+    previous = answer;
+    return answers;
+  });
+  h.link.LinkBtnClick(LinkButton::LinkBtn);
+  ASSERT_TRUE(device.AdvanceUntil([&] { return h.link.State() == LinkState::Ready; }, 30000));
+  const std::vector<Request> requests = RequestsOf(h.port.Writes());
+  EXPECT_EQ(std::vector<Request>(requests.begin() + 1, requests.end()), FullReadRequests());
+  for (int k = 0; k < 15; ++k)
+    EXPECT_EQ(h.link.ModeNames()[static_cast<std::size_t>(k)], "MODE" + std::to_string(k));
+  EXPECT_EQ(h.link.SystemPassword(), "123456");
+  EXPECT_EQ(h.link.KeypadPassword(), "9876");
+  EXPECT_EQ(h.view.deviceIdCaption, "12AB00FF");
+  EXPECT_EQ(h.model.DeviceValue(8, 52), 852);
+  EXPECT_EQ(h.model.DeviceValue(9, 33), 933);
+}
+
+TEST(Transfer, AnAcknowledgementBetweenAReplyAndTheTickLeavesTheReplyCounted) {
+  LinkHarness h;
+  ASSERT_TRUE(h.port.Open("COM1"));
+  h.link.RunLinkAction(2);
+  h.Feed(AnswerOf(h.answers, h.port.Writes().at(0)));
   h.Ack();
   h.Advance(100);
-  EXPECT_EQ(h.port.Writes().size(), 3u);
+  ASSERT_EQ(h.port.Writes().size(), 2u);
+  EXPECT_EQ(h.port.Writes()[1], (Bytes{0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x10, 0x01, 0x00, 0x07}));
+}
+
+// The reply to module 0 streams in one byte every 4 ms (876 ms in all): it is taken as long as
+// bytes keep coming; a pause of 250 ms in the middle gives it up, and step 0 is asked again.
+TEST(Transfer, AReplyIsTakenWhileItsBytesKeepComingAndGivenUpAfterASilence) {
+  for (const int pauseMs : {0, 250}) {
+    SCOPED_TRACE(pauseMs);
+    LinkHarness h;
+    ASSERT_TRUE(h.port.Open("COM1"));
+    h.link.RunLinkAction(2);
+    const Bytes reply = AnswerOf(h.answers, h.port.Writes().at(0));
+    ASSERT_EQ(reply.size(), 219u);
+    for (std::size_t i = 0; i < reply.size(); ++i) {
+      if (i == reply.size() / 2) h.Advance(pauseMs);
+      h.Feed({reply[i]});
+      h.Advance(4);
+    }
+    h.Advance(100);
+    const Bytes readModule0 = {0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x10, 0x00, 0x00, 0x04};
+    const Bytes readModule1 = {0xFC, 0xB1, 0x06, 0xA0, 0x09, 0x10, 0x01, 0x00, 0x07};
+    if (pauseMs == 0) {
+      EXPECT_EQ(h.port.Writes(), (std::vector<Bytes>{readModule0, readModule1}));
+      EXPECT_EQ(h.model.DeviceValue(0, 105), 105);
+    } else {
+      h.Advance(200);
+      EXPECT_EQ(h.port.Writes(), (std::vector<Bytes>{readModule0, readModule0}));
+      EXPECT_EQ(h.model.DeviceValue(0, 105), 0);
+    }
+  }
+}
+
+TEST(Transfer, ALostAcknowledgementOfAnUploadBlockIsMadeGoodOrTheUploadSaysItIsIncomplete) {
+  for (const bool deviceComesBack : {true, false}) {
+    SCOPED_TRACE(deviceComesBack);
+    LinkHarness h;
+    h.ConnectQuietly();
+    int block3 = 0;
+    h.port.SetResponder([&](const std::string&, const Bytes& w) {
+      const bool isBlock3 = w.at(5) == 0x0F && w.at(6) == 3;
+      if (isBlock3) ++block3;
+      // The acknowledgement of block 3 is lost; after that the device answers again, or never.
+      if (isBlock3 && block3 == 1) return Bytes{};
+      if (!deviceComesBack && block3 > 0) return Bytes{};
+      return AnswerOf(h.answers, w);
+    });
+    h.link.RunLinkAction(6);
+    h.Advance(15000);
+    std::vector<int> blocks;
+    for (const Bytes& w : h.port.Writes()) {
+      if (w.at(4) == 0x09 && w.at(5) == 0x0F) blocks.push_back(w.at(6));
+    }
+    if (deviceComesBack) {
+      EXPECT_EQ(blocks, (std::vector<int>{0, 1, 2, 3, 3, 4, 5, 6, 7, 8}));
+      EXPECT_TRUE(h.dialogs.ShownBoxes().empty());
+      EXPECT_EQ(h.link.State(), LinkState::Ready);
+      EXPECT_EQ(h.link.LinkStatusText(), "设备已连接");
+    } else {
+      EXPECT_EQ(blocks, (std::vector<int>{0, 1, 2, 3, 3}));
+      EXPECT_EQ(h.dialogs.Texts(),
+                (std::vector<std::string>{"连接失败!\n\n备份未能完整写入设备，设备中可能同时存有旧"
+                                          "设置和新设置。请重新联机后再次载入该备份。"}));
+      EXPECT_EQ(h.link.LinkStatusText(), "设备未连接");
+      EXPECT_FALSE(h.timers.IsRunning(LinkTimer::Timer2));
+    }
+  }
+}
+
+TEST(Transfer, ChangesMadeDuringAnUploadFollowIt) {
+  LinkHarness h;
+  h.ConnectQuietly();
+  h.UseAnsweringDevice();
+  h.link.RunLinkAction(6);
+  h.Advance(450);                    // blocks 0..4 are through
+  h.link.SendParameter(0x0100, 77);  // module 1: its block has left already
+  h.Advance(1000);
+  ASSERT_EQ(h.link.State(), LinkState::Ready);
+  EXPECT_EQ(h.port.Writes().back(), (Bytes{0xFC, 0xB1, 0x06, 0xA7, 0x01, 0x00, 0x4D, 0x00, 0x40}));
 }
 
 TEST(Transfer, ANewReadAsksForEveryNameAfterOneWasAbandonedMidway) {

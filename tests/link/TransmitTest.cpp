@@ -1,6 +1,10 @@
 // Parameter and band sending, the paced queues and the 20 ms hold tick.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <map>
+
 #include "support/LinkHarness.h"
 
 namespace fenwave {
@@ -77,22 +81,24 @@ TEST_F(Transmit, ChangesOfOneAddressWhileUnacknowledgedMergeIntoTheNewestEntry) 
   EXPECT_EQ(h.link.SendQueueState().At(1).value, 11);
 }
 
-TEST_F(Transmit, ChangesAlternatingBetweenTwoAddressesAreAllQueuedInOrder) {
+TEST_F(Transmit, ChangesOfSeveralAddressesWaitOnceEachInTheOrderTheyFirstCame) {
   h.link.SendParameter(0x0500, 1);  // written at once
-  const std::pair<ParamAddress, int> queued[] = {
+  const std::pair<ParamAddress, int> changes[] = {
       {0x0504, 2}, {0x0500, 3}, {0x0504, 4}, {0x0500, 5}};
-  for (const auto& [a, v] : queued)
+  for (const auto& [a, v] : changes)
     h.link.SendParameter(a, v);
-  ASSERT_EQ(h.link.SendQueueState().Pending(), 4u);
-  for (std::size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(h.link.SendQueueState().At(i + 1).address, queued[i].first);
-    EXPECT_EQ(h.link.SendQueueState().At(i + 1).value, queued[i].second);
-  }
+  const SendQueue& queue = h.link.SendQueueState();
+  ASSERT_EQ(queue.Pending(), 2u);
+  EXPECT_EQ(queue.At(1).address, 0x0504);
+  EXPECT_EQ(queue.At(1).value, 4);
+  EXPECT_EQ(queue.At(2).address, 0x0500);
+  EXPECT_EQ(queue.At(2).value, 5);
   for (int i = 0; i < 6; ++i)
     AckAndTick();
-  ASSERT_EQ(Writes().size(), 6u);  // the first, four drained, the last once more
-  EXPECT_EQ(ValueOf(Writes()[4]), 5);
-  EXPECT_EQ(Writes()[5], Writes()[4]);
+  ASSERT_EQ(Writes().size(), 4u);  // the first, the two waiting, the last once more
+  EXPECT_EQ(Writes()[1], (Bytes{0xFC, 0xB1, 0x06, 0xA7, 0x05, 0x04, 0x04, 0x00, 0x01}));
+  EXPECT_EQ(Writes()[2], (Bytes{0xFC, 0xB1, 0x06, 0xA7, 0x05, 0x00, 0x05, 0x00, 0x1C}));
+  EXPECT_EQ(Writes()[3], Writes()[2]);
 }
 
 TEST_F(Transmit, TheLastFrameOfADrainedBurstIsWrittenTwiceAQuietChangeOnce) {
@@ -163,29 +169,37 @@ TEST_F(Transmit, BandFrameCarriesTheWholeBandAsTheImageHoldsItWhenBuilt) {
   EXPECT_EQ(Writes()[0], (Bytes{0xFC, 0xB1, 0x10, 0xA7, 0x00, 0x02, 0x01, 0x00, 0x00, 0x00, 0x00,
                                 0x00, 0x5A, 0x00, 0x00, 0x00, 0x00, 0x00, 0xB1}));
 
-  // Queued twice for the same band: never merged, each frame built from the values it finds.
+  // Two edits of the same band wait as one entry; its frame carries the values of the moment
+  // it is built.
   h.link.SendBand(0x000B, 91);
   h.link.SendBand(0x000A, 200);  // frequency of the same band
-  ASSERT_EQ(h.link.BandQueueState().Pending(), 2u);
-  AckAndTick();
-  ASSERT_EQ(Writes().size(), 2u);
-  EXPECT_EQ(Writes()[1][10], 200);  // frequency low byte
-  EXPECT_EQ(Writes()[1][12], 91);   // gain
+  ASSERT_EQ(h.link.BandQueueState().Pending(), 1u);
   h.model.StoreValue(0x000B, 92);
   AckAndTick();
-  ASSERT_EQ(Writes().size(), 3u);
-  EXPECT_EQ(Writes()[2][12], 92);
-  EXPECT_EQ(h.link.Memo2().Lines(), (std::deque<std::string>{"2:2 1", "2:1 1"}));
+  ASSERT_EQ(Writes().size(), 2u);
+  EXPECT_EQ(Writes()[1], (Bytes{0xFC, 0xB1, 0x10, 0xA7, 0x00, 0x02, 0x01, 0x00, 0x00, 0x00, 0xC8,
+                                0x00, 0x5C, 0x00, 0x00, 0x00, 0x00, 0x00, 0x7B}));
+  EXPECT_EQ(h.link.Memo2().Lines(), (std::deque<std::string>{"2:1 1"}));
+  AckAndTick();
+  EXPECT_EQ(Writes().size(), 2u);  // band frames are not repeated at the end
 }
 
-TEST_F(Transmit, IdenticalBandEditsAreNeverMerged) {
+TEST_F(Transmit, EditsOfOneBandWaitAsOneEntryEditsOfOtherBandsEachTheirOwn) {
   h.link.SendBand(0x0521, 3);  // main band 0 written at once
   for (int i = 0; i < 5; ++i)
-    h.link.SendBand(0x0521, 3);
-  EXPECT_EQ(h.link.BandQueueState().Pending(), 5u);
+    h.link.SendBand(0x0521, 3 + i);  // main band 0
+  h.link.SendBand(0x0526, 1);        // main band 1
+  h.link.SendBand(0x0107, 4);        // microphone band 0
+  h.link.SendBand(0x0522, 9);        // main band 0 again
+  const BandQueue& queue = h.link.BandQueueState();
+  ASSERT_EQ(queue.Pending(), 3u);
+  EXPECT_EQ(queue.At(1).address, 0x051C);
+  EXPECT_EQ(queue.At(1).band, 0);
+  EXPECT_EQ(queue.At(2).band, 1);
+  EXPECT_EQ(queue.At(3).address, 0x0102);
   for (int i = 0; i < 8; ++i)
     AckAndTick();
-  EXPECT_EQ(Writes().size(), 6u);  // band frames are not repeated at the end
+  EXPECT_EQ(Writes().size(), 4u);
 }
 
 TEST_F(Transmit, NothingIsWrittenWhileSuppressedOrNotReadyButTheImagesChange) {
@@ -257,6 +271,133 @@ TEST_F(Transmit, SilenceRepeatsTheUnansweredFrameAt3_6_9SecondsAndLosesTheLinkAt
   EXPECT_EQ(h.view.linkLook.back(), LinkButton::UnLinkBtn);
 }
 
+// Changes every 50 ms over four settings while the ticks run; the device answers through the
+// port's responder. Returns the ticks at which frames were written.
+std::vector<int> EditEvery50ms(LinkHarness& h, int ticks, std::map<ParamAddress, int>& last) {
+  const ParamAddress controls[] = {0x0500, 0x0504, 0x0508, 0x050C};
+  std::vector<int> writtenAt;
+  int changes = 0;
+  for (int tick = 1; tick <= ticks; ++tick) {
+    // The changes of the 20 ms before this tick.
+    while (changes * 50 < tick * 20) {
+      const ParamAddress a = controls[changes % 4];
+      last[a] = changes % 200;
+      h.link.SendParameter(a, changes % 200);
+      ++changes;
+    }
+    h.port.DeliverPending();
+    const std::size_t before = h.port.Writes().size();
+    h.link.HoldTick();
+    if (h.port.Writes().size() != before) writtenAt.push_back(tick);
+  }
+  return writtenAt;
+}
+
+// What a device that took every frame written holds for each address.
+std::map<ParamAddress, int> DeviceSettings(const std::vector<Bytes>& writes) {
+  std::map<ParamAddress, int> settings;
+  for (const Bytes& w : writes) {
+    if (w.size() == 9 && AddressOf(w) != 0x0930) settings[AddressOf(w)] = ValueOf(w);
+  }
+  return settings;
+}
+
+TEST_F(Transmit, ALostAcknowledgementDuringContinuousEditingIsMadeGoodAt3Seconds) {
+  // The device takes every frame, but the acknowledgement of the first change is lost.
+  int frames = 0;
+  h.port.SetResponder([&](const std::string&, const Bytes&) {
+    return ++frames == 1 ? Bytes{} : Bytes{0xFE, 0xBB};
+  });
+  std::map<ParamAddress, int> last;
+  const std::vector<int> writtenAt = EditEvery50ms(h, 400, last);  // 8 s of editing
+  ASSERT_GE(writtenAt.size(), 3u);
+  // The first change went out at once, before any tick; the next frame is its repeat after
+  // three quiet seconds, although changes kept coming all the while.
+  EXPECT_EQ(writtenAt[0], 150);
+  EXPECT_EQ(Writes()[1], Writes()[0]);
+  EXPECT_EQ(Writes()[0], (Bytes{0xFC, 0xB1, 0x06, 0xA7, 0x05, 0x00, 0x00, 0x00, 0x19}));
+  // From then on the waiting changes flow, one per acknowledged tick.
+  for (std::size_t i = 1; i < writtenAt.size(); ++i)
+    EXPECT_LE(writtenAt[i] - writtenAt[i - 1], 5) << i;
+  for (int i = 0; i < 20; ++i) {
+    h.port.DeliverPending();
+    h.link.HoldTick();
+  }
+  EXPECT_TRUE(h.link.Settled());
+  EXPECT_EQ(DeviceSettings(Writes()), last);
+  EXPECT_TRUE(h.dialogs.ShownBoxes().empty());
+  EXPECT_EQ(h.link.State(), LinkState::Ready);
+}
+
+TEST_F(Transmit, ContinuousEditingCannotHoldBackTheRepeatsOrTheLossOfASilentDevice) {
+  std::map<ParamAddress, int> last;
+  const std::vector<int> writtenAt = EditEvery50ms(h, 549, last);
+  EXPECT_EQ(writtenAt, (std::vector<int>{150, 300, 450}));
+  for (const Bytes& w : Writes())
+    EXPECT_EQ(w, Writes()[0]);
+  EXPECT_TRUE(h.dialogs.ShownBoxes().empty());
+  EditEvery50ms(h, 1, last);
+  EXPECT_EQ(h.dialogs.Texts(), (std::vector<std::string>{"已断开连接!"}));
+  EXPECT_EQ(h.link.State(), LinkState::NotReady);
+}
+
+// One frame is lost on the line (the device neither takes nor answers it): after three quiet
+// seconds exactly that frame goes out again, whatever its kind, and nothing else before it.
+TEST_F(Transmit, ASingleLostFrameIsWrittenAgainAsItWasAndNothingElse) {
+  struct Case {
+    const char* name;
+    std::function<void(LinkHarness&)> send;  // writes the frame that gets lost
+    Bytes lost;
+    Bytes waiting;  // a change made after the loss, sent once the repeat is answered
+  };
+  const Case cases[] = {
+      {"parameter",
+       [](LinkHarness& l) { l.link.SendParameter(0x0500, 50); },
+       {0xFC, 0xB1, 0x06, 0xA7, 0x05, 0x00, 0x32, 0x00, 0x6B},
+       {}},
+      {"band",
+       [](LinkHarness& l) { l.link.SendBand(0x000B, 90); },
+       {0xFC, 0xB1, 0x10, 0xA7, 0x00, 0x02, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x5A, 0x00, 0x00,
+        0x00, 0x00, 0x00, 0xB1},
+       {}},
+      {"keep-alive, then a level change",
+       [](LinkHarness& l) {
+         while (l.port.Writes().empty())
+           l.link.HoldTick();
+       },
+       kKeepAlive,
+       {0xFC, 0xB1, 0x06, 0xA7, 0x05, 0x00, 0x32, 0x00, 0x6B}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkHarness l;
+    ASSERT_TRUE(l.port.Open("COM1"));
+    l.link.RunLinkAction(1);
+    l.Ack();
+    // An earlier change, answered: it must never come back.
+    l.link.SendParameter(0x0504, 7);
+    l.Ack();
+    l.link.HoldTick();
+    l.port.ClearWrites();
+    c.send(l);
+    ASSERT_EQ(l.port.Writes(), std::vector<Bytes>{c.lost});
+    if (!c.waiting.empty()) l.link.SendParameter(0x0500, 50);
+    for (int i = 0; i < 149; ++i)
+      l.link.HoldTick();
+    EXPECT_EQ(l.port.Writes().size(), 1u);
+    l.link.HoldTick();
+    EXPECT_EQ(l.port.Writes(), (std::vector<Bytes>{c.lost, c.lost}));
+    l.Ack();
+    l.link.HoldTick();
+    if (c.waiting.empty()) {
+      EXPECT_EQ(l.port.Writes().size(), 2u);
+    } else {
+      EXPECT_EQ(l.port.Writes().back(), c.waiting);
+    }
+    EXPECT_EQ(l.link.State(), LinkState::Ready);
+  }
+}
+
 TEST_F(Transmit, SilenceWithNothingQueuedRepeatsKeepAlives) {
   Ticks(50);  // the keep-alive of the first quiet second, never answered
   h.port.ClearWrites();
@@ -267,32 +408,42 @@ TEST_F(Transmit, SilenceWithNothingQueuedRepeatsKeepAlives) {
   EXPECT_EQ(h.link.State(), LinkState::NotReady);
 }
 
-TEST_F(Transmit, FullQueuesKeepTheNewestChange) {
-  h.link.SendParameter(0x0300, 0);  // written at once
-  for (int slot = 1; slot <= 40; ++slot)
-    h.link.SendParameter(0x0300 + slot, slot);
-  const SendQueue& queue = h.link.SendQueueState();
-  ASSERT_EQ(queue.Pending(), 31u);
-  EXPECT_EQ(queue.At(31).address, 0x0328);  // the newest stays at the tail
-  EXPECT_EQ(queue.At(1).address, 0x030A);   // the oldest gave way
+TEST_F(Transmit, NoWaitingChangeIsEverDroppedHoweverManyWait) {
+  // Far more distinct settings and bands than the device can take while it is silent.
+  h.link.SendParameter(0x0300, 0);  // written at once, unanswered
+  std::map<ParamAddress, int> expected;
+  for (int round = 0; round < 3; ++round) {
+    for (ParamAddress a = 0x0501; a < 0x0537; ++a) {
+      h.link.SendParameter(a, round * 100 + a % 256);
+      expected[a] = round * 100 + a % 256;
+    }
+  }
+  int bands = 0;
+  for (int m = 0; m < 9; ++m) {
+    const int first = std::array{4, 4, 4, 13, 0, 30, 28, 28, 28}[m];
+    const int count = std::array{10, 15, 15, 3, 0, 5, 3, 5, 5}[m];
+    for (int b = 0; b < count; ++b, ++bands)
+      h.link.SendBand(m * 256 + first + 5 * b + 2, 7);
+  }
+  EXPECT_EQ(h.link.SendQueueState().Pending(), expected.size());
+  EXPECT_EQ(h.link.BandQueueState().Pending(), static_cast<std::size_t>(bands));
 
-  for (int i = 0; i < 60; ++i)
-    h.link.SendBand(0x0105 + 5 * (i % 15), i);
-  ASSERT_EQ(h.link.BandQueueState().Pending(), 49u);
-  EXPECT_EQ(h.link.BandQueueState().At(49).band, 59 % 15);
-}
-
-TEST_F(Transmit, AFullQueueGivesUpSupersededEntriesBeforeDistinctOnes) {
-  h.link.SendParameter(0x0500, 0);
-  // 31 waiting entries alternating between two addresses.
-  for (int i = 1; i <= 31; ++i)
-    h.link.SendParameter(i % 2 ? 0x0504 : 0x0508, i);
-  h.link.SendParameter(0x050C, 100);
-  const SendQueue& queue = h.link.SendQueueState();
-  ASSERT_EQ(queue.Pending(), 31u);
-  EXPECT_EQ(queue.At(31).address, 0x050C);
-  EXPECT_EQ(queue.At(30).value, 31);
-  EXPECT_EQ(queue.At(29).value, 30);
+  // The device answers every frame: each setting goes out once with its newest value, and
+  // every band once.
+  for (int i = 0; i < 400 && !h.link.Settled(); ++i)
+    AckAndTick();
+  EXPECT_TRUE(h.link.Settled());
+  std::map<ParamAddress, int> sent;
+  int bandFrames = 0;
+  for (std::size_t i = 1; i < Writes().size(); ++i) {
+    if (Writes()[i].size() == 19) {
+      ++bandFrames;
+    } else {
+      sent[AddressOf(Writes()[i])] = ValueOf(Writes()[i]);
+    }
+  }
+  EXPECT_EQ(sent, expected);
+  EXPECT_EQ(bandFrames, bands);
 }
 
 TEST_F(Transmit, AWaitingModeRecallStartsTheReloadWhenItLeavesTheQueue) {
@@ -359,6 +510,8 @@ TEST_F(Transmit, TextsAreRefusedWhenTheyCannotTravel) {
       {0x0500, "1", false, {}},
   };
   for (const Case& c : cases) {
+    h.Ack();  // the device has taken the text before, and the tick has seen it
+    h.link.HoldTick();
     h.port.ClearWrites();
     EXPECT_EQ(h.link.SendText(c.address, c.text), c.sent) << c.text;
     if (c.sent) {

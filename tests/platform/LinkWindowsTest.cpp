@@ -193,9 +193,13 @@ class PseudoTerminalPair {
     ::cfmakeraw(&t);
     ::tcsetattr(m_Slave, TCSANOW, &t);
   }
-  ~PseudoTerminalPair() {
+  ~PseudoTerminalPair() { Close(); }
+  // The device end goes away, as when the simulator ends or a cable is pulled: whoever still
+  // has the terminal open sees a hang-up.
+  void Close() {
     if (m_Slave >= 0) ::close(m_Slave);
     if (m_Master >= 0) ::close(m_Master);
+    m_Slave = m_Master = -1;
   }
   PseudoTerminalPair(const PseudoTerminalPair&) = delete;
   PseudoTerminalPair& operator=(const PseudoTerminalPair&) = delete;
@@ -253,6 +257,39 @@ TEST(QtSerialPort, RefusesPortsThatCannotBeOpenedAndWritesNothingWhenClosed) {
     EXPECT_FALSE(port.IsOpen()) << name;
   }
   EXPECT_FALSE(port.ErrorText().empty());
+  EXPECT_FALSE(port.Write({0xFC, 0xB1}));
+}
+
+TEST(QtSerialPort, SaysWhyAPortCannotBeOpened) {
+  PseudoTerminalPair terminal;
+  ASSERT_FALSE(terminal.SlavePath().empty());
+  QtSerialPort holder;
+  ASSERT_TRUE(holder.Open(terminal.SlavePath()));
+  QtSerialPort port;
+  EXPECT_FALSE(port.Open(terminal.SlavePath()));
+  EXPECT_EQ(port.LastOpenFailure(), OpenFailure::InUse) << port.ErrorText();
+  EXPECT_FALSE(port.Open("/dev/fenwave-absent"));
+  EXPECT_EQ(port.LastOpenFailure(), OpenFailure::NotPresent) << port.ErrorText();
+  holder.Close();
+  EXPECT_TRUE(port.Open(terminal.SlavePath()));
+  EXPECT_EQ(port.LastOpenFailure(), OpenFailure::None);
+}
+
+TEST(QtSerialPort, ClosesItselfOnceWhenTheDeviceEndHangsUp) {
+  PseudoTerminalPair terminal;
+  ASSERT_FALSE(terminal.SlavePath().empty());
+  QtSerialPort port;
+  int lost = 0;
+  port.SetLostHandler([&] { ++lost; });
+  ASSERT_TRUE(port.Open(terminal.SlavePath()));
+  RunEventsUntil([] { return false; }, 100ms);
+  EXPECT_EQ(lost, 0);
+  terminal.Close();
+  EXPECT_TRUE(RunEventsUntil([&] { return lost > 0; }, 2s));
+  EXPECT_FALSE(port.IsOpen());
+  RunEventsUntil([] { return false; }, 300ms);
+  EXPECT_EQ(lost, 1);
+  EXPECT_EQ(port.LostCount(), 1);
   EXPECT_FALSE(port.Write({0xFC, 0xB1}));
 }
 

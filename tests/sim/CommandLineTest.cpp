@@ -25,6 +25,8 @@ TEST(SimCommandLine, NoArgumentsGiveAWellBehavedDevice) {
   EXPECT_EQ(f.junkBytes, 0u);
   EXPECT_EQ(f.byteDelay, 0ms);
   EXPECT_EQ(f.ackDelay, 0ms);
+  EXPECT_EQ(f.replyDelay, 0ms);
+  EXPECT_EQ(f.firstReplyDelay, 0ms);
   EXPECT_FALSE(parsed.options->logPath);
   EXPECT_FALSE(parsed.options->statePath);
   EXPECT_FALSE(parsed.options->help);
@@ -44,6 +46,10 @@ TEST(SimCommandLine, EveryOptionReachesItsField) {
   EXPECT_EQ(o.faults.junkBytes, 5u);
   EXPECT_EQ(o.faults.byteDelay, 2ms);
   EXPECT_EQ(o.faults.ackDelay, 250ms);
+  const ParsedArguments slow = Parse({"--reply-delay", "150", "--first-reply-delay", "1300"});
+  ASSERT_TRUE(slow.options) << slow.error;
+  EXPECT_EQ(slow.options->faults.replyDelay, 150ms);
+  EXPECT_EQ(slow.options->faults.firstReplyDelay, 1300ms);
   EXPECT_TRUE(Parse({"--stop-after", "0"}).options->faults.stopAfterFrames.has_value());
   EXPECT_TRUE(Parse({"--help"}).options->help);
 }

@@ -154,6 +154,25 @@ TEST(SimFaults, AcknowledgementsLeaveLateAndNothingOvertakesThem) {
   EXPECT_EQ(Exchange(device, kReadReverb, 300ms), kReverbReply);
 }
 
+TEST(SimFaults, ASlowDeviceWorksOutOneReplyAtATime) {
+  FaultOptions faults;
+  faults.firstReplyDelay = 1300ms;
+  faults.replyDelay = 150ms;
+  Device device(faults);
+  device.Receive(kReadReverb, 0ms);     // the first reply: 1.3 s
+  device.Receive(kReadReverb, 1100ms);  // asked again: 150 ms after the first reply
+  EXPECT_EQ(device.NextOutputTime(), 1300ms);
+  EXPECT_EQ(device.TakeOutput(1300ms), kReverbReply);
+  EXPECT_TRUE(device.TakeOutput(1449ms).empty());
+  EXPECT_EQ(device.TakeOutput(1450ms), kReverbReply);
+  device.Receive(kReadReverb, 1400ms);  // 150 ms after the reply before it, not after arriving
+  EXPECT_TRUE(device.TakeOutput(1599ms).empty());
+  EXPECT_EQ(device.TakeOutput(1600ms), kReverbReply);
+  // Acknowledgements are not held up.
+  device.Receive(kKeepAlive, 2000ms);
+  EXPECT_EQ(device.TakeOutput(2000ms), kAck);
+}
+
 TEST(SimFaults, SilentDeviceTakesNothingUntilItAnswersAgain) {
   Device device;
   device.SetSilent(true);

@@ -19,4 +19,11 @@ std::vector<std::string> FakeDialogs::Texts() const {
   return texts;
 }
 
+std::string Bracketed(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts)
+    joined += "[" + text + "] ";
+  return joined;
+}
+
 }  // namespace fenwave::fakes

@@ -37,4 +37,7 @@ class FakeDialogs : public Dialogs {
   bool m_DefaultAnswer = false;
 };
 
+// Texts one after the other, each in brackets, for a test's failure message.
+[[nodiscard]] std::string Bracketed(const std::vector<std::string>& texts);
+
 }  // namespace fenwave::fakes

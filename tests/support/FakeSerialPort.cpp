@@ -4,10 +4,33 @@ namespace fenwave::fakes {
 
 bool FakeSerialPort::Open(const std::string& name) {
   m_OpenAttempts.push_back(name);
-  if (m_Open || !m_OpenResult || name.empty() || m_Refused.count(name) != 0) return false;
+  m_OpenFailure = OpenFailure::None;
+  if (m_Open) {
+    m_OpenFailure = OpenFailure::InUse;
+    return false;
+  }
+  if (name.empty()) {
+    m_OpenFailure = OpenFailure::NotPresent;
+    return false;
+  }
+  if (const auto refused = m_Refused.find(name); refused != m_Refused.end()) {
+    m_OpenFailure = refused->second.reason;
+    m_ErrorText = refused->second.errorText;
+    return false;
+  }
+  if (!m_OpenResult) {
+    m_OpenFailure = OpenFailure::Other;
+    return false;
+  }
   m_Open = true;
   m_Name = name;
   return true;
+}
+
+void FakeSerialPort::Unplug() {
+  if (!m_Open) return;
+  Close();
+  if (m_LostHandler) m_LostHandler();
 }
 
 void FakeSerialPort::Close() {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <set>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,6 +17,7 @@ namespace fenwave::fakes {
 class FakeSerialPort : public SerialPort {
  public:
   using Receiver = std::function<void(std::span<const std::uint8_t>)>;
+  using LostHandler = std::function<void()>;
   // Answers a written frame with the bytes the device would send back (empty: no answer).
   using Responder = std::function<Bytes(const std::string& port, const Bytes& written)>;
 
@@ -25,12 +26,16 @@ class FakeSerialPort : public SerialPort {
   [[nodiscard]] bool IsOpen() const override { return m_Open; }
   bool Write(const Bytes& bytes) override;
   [[nodiscard]] std::string ErrorText() const override { return m_ErrorText; }
+  [[nodiscard]] OpenFailure LastOpenFailure() const override { return m_OpenFailure; }
 
   // --- Opening ---
   // false: every open fails (no port can be opened).
   void SetOpenResult(bool ok) { m_OpenResult = ok; }
-  // This one name cannot be opened (absent or in use).
-  void RefuseName(const std::string& name) { m_Refused.insert(name); }
+  // This one name cannot be opened, for `reason` (with `errorText` as the port's own words).
+  void RefuseName(const std::string& name, OpenFailure reason = OpenFailure::NotPresent,
+                  std::string errorText = {}) {
+    m_Refused[name] = {reason, std::move(errorText)};
+  }
   [[nodiscard]] const std::string& Name() const { return m_Name; }
   // Every Open call's name, successful or not.
   [[nodiscard]] const std::vector<std::string>& OpenAttempts() const { return m_OpenAttempts; }
@@ -46,6 +51,12 @@ class FakeSerialPort : public SerialPort {
   void SetErrorText(std::string text) { m_ErrorText = std::move(text); }
   [[nodiscard]] int FailedWrites() const { return m_FailedWrites; }
 
+  // --- Losing the device ---
+  // Told when the port closes itself because the device went away.
+  void SetLostHandler(LostHandler handler) { m_LostHandler = std::move(handler); }
+  // The cable is pulled: the port closes itself and says so, like the real one on a hang-up.
+  void Unplug();
+
   // --- Receiving ---
   void SetReceiver(Receiver receiver) { m_Receiver = std::move(receiver); }
   // Bytes arriving now; lost when the port is closed, as with a real port.
@@ -58,7 +69,13 @@ class FakeSerialPort : public SerialPort {
  private:
   bool m_Open = false;
   bool m_OpenResult = true;
-  std::set<std::string> m_Refused;
+  struct Refusal {
+    OpenFailure reason;
+    std::string errorText;
+  };
+  std::map<std::string, Refusal> m_Refused;
+  OpenFailure m_OpenFailure = OpenFailure::None;
+  LostHandler m_LostHandler;
   std::string m_Name;
   std::vector<std::string> m_OpenAttempts;
   int m_CloseCount = 0;

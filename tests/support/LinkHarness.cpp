@@ -48,6 +48,7 @@ Bytes AnswerOf(const DeviceAnswers& answers, const Bytes& written) {
 
 LinkHarness::LinkHarness() : link(model, port, timers, view, dialogs) {
   port.SetReceiver([this](std::span<const std::uint8_t> bytes) { link.OnBytesArrived(bytes); });
+  port.SetLostHandler([this] { link.OnPortLost(); });
 }
 
 void LinkHarness::Advance(int milliseconds) {

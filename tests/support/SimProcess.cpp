@@ -139,4 +139,16 @@ SimState ParseSimState(const std::string& text) {
   return state;
 }
 
+std::vector<std::pair<int, int>> EntriesTheReadCovers() {
+  const int blockEntries[] = {106, 79, 79, 28, 8, 55, 43, 53, 53};
+  std::vector<std::pair<int, int>> entries;
+  for (int block = 0; block < 9; ++block) {
+    for (int entry = 0; entry < blockEntries[block]; ++entry)
+      entries.emplace_back(block, entry);
+  }
+  for (const int slot : {3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 32, 33, 34})
+    entries.emplace_back(9, slot);
+  return entries;
+}
+
 }  // namespace fenwave::e2e

@@ -59,4 +59,9 @@ struct SimState {
 
 [[nodiscard]] SimState ParseSimState(const std::string& text);
 
+// The (block, entry) places of the device's store that a full read brings back: blocks 0..8 up
+// to their slot counts (the music block with its second bank), and the system items the link
+// keeps (slot 3, 6..14 and the volumes 32..34; 1 and 2 are ignored, 4 and 5 are the passwords).
+[[nodiscard]] std::vector<std::pair<int, int>> EntriesTheReadCovers();
+
 }  // namespace fenwave::e2e

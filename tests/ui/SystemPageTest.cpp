@@ -652,7 +652,12 @@ TEST_F(SystemPageTest, TheSelectedModesNameGoesToPresetModeEditAndTheButtonsUseT
   m_Port.ClearWrites();
   Click("RzBmpButton138");
   EXPECT_EQ(m_Dialogs.Texts(), std::vector<std::string>{"保存当前模式为 9-AB?"});
-  EXPECT_TRUE(Wrote({0xFC, 0xB1, 0x08, 0xA7, 0x09, 0x01, 0x08, 0x00, 0x21, 0x22, 0x49}));
+  // It follows the password and the level change once the device has taken them.
+  EXPECT_TRUE(AdvanceUntil(
+      [this] {
+        return Wrote({0xFC, 0xB1, 0x08, 0xA7, 0x09, 0x01, 0x08, 0x00, 0x21, 0x22, 0x49});
+      },
+      1000));
 }
 
 TEST_F(SystemPageTest, AModeNameTakesOnlyWhatTheDeviceCanStore) {
