@@ -3,6 +3,7 @@
 // editor and the graph to the page shown, a box left through a spin button commits its own
 // typing, the editing keys of the EQ boxes, and the band strip that scrolls with its slider only.
 #include <QScrollBar>
+#include <QSlider>
 #include <QTest>
 #include <QWheelEvent>
 #include <functional>
@@ -222,6 +223,21 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"FC B1 06 A7 01 00 01 00 14", "FC B1 06 A7 01 00 01 00 14"},
                                 "7.0"}),
     [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.what); });
+
+TEST_F(EditingInputTest, ArrowKeysStepTheBoxTheyArePressedInAfterAWheelTurnedASlider) {
+  QTest::mouseClick(window->PageButtons()[1], Qt::LeftButton);
+  Click("MicGainEdit1");
+  // The wheel moves the slider under the pointer; the box keeps the focus.
+  auto* slider = Find<QSlider>("MicHPFreBar");
+  const QPoint at = slider->rect().center();
+  QWheelEvent wheel(QPointF(at), slider->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(slider, &wheel);
+  ASSERT_EQ(Focused(), Find("MicGainEdit1"));
+  QTest::keyClick(Focused(), Qt::Key_Up);
+  EXPECT_EQ(Text("MicGainEdit1"), QStringLiteral("0.2"));
+  EXPECT_EQ(Value(MakeAddress(1, 6)), 121);
+}
 
 TEST_F(EditingInputTest, AMessageBoxOpeningIsNoExitTheTypingStaysInItsBox) {
   Connect();
