@@ -1,17 +1,24 @@
 // Cost of the EQ graph on the main window: one drag tick (the move, the applied targets, the
 // frame and the dragged record's curve with its second section, painted on 950 × 208) and a
-// full redraw of the busiest page, the microphone's 15 bands and high-pass.
+// full redraw of the busiest page, the microphone's 15 bands and high-pass; and, in the same
+// run, their floor: the bare redraw (frame and curve painted, no maths) and one record's maths
+// alone. A full redraw should cost at most 1.5 × (bare redraw + 16 × one record), a drag tick at
+// most 1.2 × the bare redraw.
 #include <benchmark/benchmark.h>
 
 #include <QWidget>
+#include <chrono>
 #include <cmath>
 
+#include "eq/BandResponse.h"
 #include "model/Address.h"
 #include "model/BindingData.h"
 #include "model/ParameterModel.h"
 #include "platform/TickTimer.h"
+#include "ui/CpuState.h"
 #include "ui/CurvePainter.h"
 #include "ui/EqGraph.h"
+#include "ui/GraphPainter.h"
 #include "ui/GraphWidgets.h"
 #include "ui/MainFrm.h"
 
@@ -118,6 +125,65 @@ void BM_FullRedrawMicrophonePage(benchmark::State& state) {
   benchmark::DoNotOptimize(setup.window.Image1()->Picture().constBits());
 }
 BENCHMARK(BM_FullRedrawMicrophonePage)->Unit(benchmark::kMicrosecond);
+
+// The floor of a redraw without any maths: the frame and the microphone page's curve painted
+// on a surface of the graph's size, as every redraw paints them.
+void BM_BareRedraw(benchmark::State& state) {
+  GraphSetup setup(1);
+  const QImage& shown = setup.window.Image1()->Picture();
+  QImage surface(shown.size(), QImage::Format_RGB32);
+  CurveModel curves;
+  const DrawnCurve drawing = curves.DrawCurve(
+      {kAllRecords, kMicA, SurfaceSize{surface.width(), surface.height()}, LabelSize{90, 48}},
+      setup.model, EqPassStates{});
+  for (auto _ : state) {
+    PaintFrame(surface, QColor(4, 6, 6));
+    PaintCurve(surface, drawing.points, QColor(0, 204, 255));
+    benchmark::DoNotOptimize(surface.constBits());
+  }
+}
+BENCHMARK(BM_BareRedraw)->Unit(benchmark::kMicrosecond);
+
+// One record's maths alone, without Qt: a peaking band of the microphone page.
+void BM_OneRecordMaths(benchmark::State& state) {
+  ResponseCurve curve{};
+  const EqBand band{kPeakingCode, 1000, 6, 1.4};
+  for (auto _ : state) {
+    BandResponse(band, curve);
+    benchmark::DoNotOptimize(curve.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_OneRecordMaths)->Unit(benchmark::kMicrosecond);
+
+// The maths of the 16 records right after the painter has run, timed alone: with the vector
+// unit's upper state left as the painter leaves it (0) and cleared first (1), as the graph does.
+void BM_SixteenRecordsAfterPainting(benchmark::State& state) {
+  GraphSetup setup(1);
+  QImage surface(950, 208, QImage::Format_RGB32);
+  CurveModel curves;
+  const DrawnCurve drawing = curves.DrawCurve(
+      {kAllRecords, kMicA, SurfaceSize{950, 208}, LabelSize{90, 48}}, setup.model, EqPassStates{});
+  const bool clear = state.range(0) != 0;
+  std::array<ResponseCurve, kMaxRecords> out{};
+  for (auto _ : state) {
+    PaintFrame(surface, QColor(4, 6, 6));
+    PaintCurve(surface, drawing.points, QColor(0, 204, 255));
+    const auto start = std::chrono::steady_clock::now();
+    if (clear) ClearUpperVectorState();
+    for (int i = 0; i < 16; ++i)
+      BandResponse(curves.Records().records[static_cast<std::size_t>(i)].band,
+                   out[static_cast<std::size_t>(i)]);
+    benchmark::DoNotOptimize(out.data());
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+BENCHMARK(BM_SixteenRecordsAfterPainting)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The painter alone: a smooth wave through 513 points stroked anti-aliased on 950 × 208.
 void BM_PaintCurve(benchmark::State& state) {

@@ -21,8 +21,9 @@ FENWAVE_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serial
 
 # What the application loads when it runs, besides Qt's libraries (which the build packages
 # bring): Qt's platform plugins (its window on X11 or Wayland) and the CJK font its texts are
-# drawn with (without it every caption is boxes).
-FENWAVE_RUN_PACKAGES=(qt6-qpa-plugins fonts-noto-cjk)
+# drawn with (without it every caption is boxes), and Qt's own translations, which give the
+# standard buttons of its message boxes their Chinese texts (确定, 取消, 是, 否).
+FENWAVE_RUN_PACKAGES=(qt6-qpa-plugins fonts-noto-cjk qt6-translations-l10n)
 
 # What the tests load besides the build: what the application loads, and DejaVu Sans, the font
 # the page layout is also checked with on its own (all a machine without a CJK font has).
@@ -31,3 +32,7 @@ FENWAVE_TEST_PACKAGES=("${FENWAVE_RUN_PACKAGES[@]}" fonts-dejavu-core)
 # What scripts/package needs besides the build: dpkg-shlibdeps and file for the package's library
 # dependencies, and the validators of the desktop entry and of the AppStream metainfo.
 FENWAVE_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream)
+
+# What the tests of real input add: a virtual X display (xvfb, with xauth for xvfb-run) and
+# xdotool for real pointer and key events.
+FENWAVE_TEST_PACKAGES+=(xvfb xauth xdotool)

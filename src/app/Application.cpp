@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFontInfo>
 #include <QIcon>
+#include <QTranslator>
 #include <chrono>
 #include <exception>
 #include <thread>
@@ -25,6 +26,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "version/Version.h"
+#include "ui/WindowHooks.h"
 
 namespace fenwave {
 namespace {
@@ -51,8 +53,12 @@ QIcon WindowIcon() {
 Application::Application(QApplication& app, ApplicationOptions options)
     : m_Model(std::make_unique<ParameterModel>()), m_LogFile(std::move(options.logFile)) {
   app.setFont(theme::UiFont());
+  // Message boxes are windows of their own: they take the application's palette and style.
+  app.setPalette(theme::Palette());
   app.setStyleSheet(theme::StyleSheet());
   app.setWindowIcon(WindowIcon());
+  m_QtTexts = LoadChineseQtTexts();
+  if (m_QtTexts) QCoreApplication::installTranslator(m_QtTexts.get());
 
   m_Main = std::make_unique<TForm1>();
   m_LinkWindow = std::make_unique<TForm3>();
@@ -84,10 +90,7 @@ Application::Application(QApplication& app, ApplicationOptions options)
   m_SystemPage = std::make_unique<SystemPage>(*m_Main, *m_Link, *m_Model, m_Files, *m_Dialogs,
                                               options.backupPlaces.value_or(DefaultBackupPlaces()));
 
-  MainWindowHooks hooks;
-  hooks.micGroupB = [this] { return m_Model->MicGroupB() != 0; };
-  hooks.redrawCurve = [this](int pageCode) { m_Graph->RedrawPage(pageCode); };
-  hooks.pointBandEditor = [this](int pageCode) { m_Binding->PointBandEditorAtPage(pageCode); };
+  MainWindowHooks hooks = EditingHooks(*m_Model, *m_Binding, *m_Graph, *m_Dialogs);
   hooks.closing = [this] { Closing(); };
   hooks.startUp = [this] { StartUp(); };
   hooks.about = [this] { ShowAbout(); };

@@ -13,6 +13,7 @@
 #include "ui/SystemPage.h"
 
 class QApplication;
+class QTranslator;
 
 namespace fenwave {
 
@@ -40,8 +41,9 @@ struct ApplicationOptions {
 
 class Application {
  public:
-  // Gives `app` the window style and the user-interface font, then creates the windows in the
-  // order main, link, status and ties the link, the binding and the graph to them.
+  // Gives `app` the window style, the user-interface font and Qt's own texts in Chinese, then
+  // creates the windows in the order main, link, status and ties the link, the binding and the
+  // graph to them.
   explicit Application(QApplication& app, ApplicationOptions options = {});
   ~Application();
   Application(const Application&) = delete;
@@ -66,6 +68,8 @@ class Application {
   void ShowAbout();
 
   LocalFileSystem m_Files;
+  // Installed on the application while it lives; its destruction takes it off again.
+  std::unique_ptr<QTranslator> m_QtTexts;
   std::unique_ptr<ParameterModel> m_Model;
   std::unique_ptr<TForm1> m_Main;
   std::unique_ptr<TForm3> m_LinkWindow;

@@ -1,5 +1,6 @@
 #include "ui/BitmapButton.h"
 
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -101,7 +102,8 @@ std::array<QPixmap, 5> DrawGlyphPictures(QSize size, Glyph glyph) {
 
 BitmapButton::BitmapButton(QWidget* parent) : QAbstractButton(parent) {
   setCursor(Qt::PointingHandCursor);
-  setFocusPolicy(Qt::NoFocus);
+  // Reached with Tab and by a click like any push button; Space, Enter and Return press it.
+  setFocusPolicy(Qt::StrongFocus);
   DrawOwnPictures();
 }
 
@@ -152,6 +154,21 @@ void BitmapButton::paintEvent(QPaintEvent*) {
   }
   painter.setPen(isEnabled() ? theme::kText : theme::kTextDisabled);
   painter.drawText(rect(), Qt::AlignCenter, text());
+  // The focus: a bright ring inside the edge, seen on every picture, pressed or not.
+  if (hasFocus()) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(theme::kFocus, 2));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
+  }
+}
+
+void BitmapButton::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+    click();
+    return;
+  }
+  QAbstractButton::keyPressEvent(event);
 }
 
 void BitmapButton::resizeEvent(QResizeEvent* event) {

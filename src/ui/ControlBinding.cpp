@@ -217,24 +217,27 @@ void ControlBinding::SelectBand(EqEdit* /*edit*/, int page, int band) {
   for (int j = 0; j < bands && j < static_cast<int>(labels.size()); ++j)
     labels[static_cast<std::size_t>(j)]->SetMarked(j == band);
 
-  if (m_PreviousEdit != m_CurrentEdit) {
-    if (m_CurrentEdit) {
-      const ResolvedControl& box = m_Table.CompanionControl(Tag(m_CurrentEdit));
-      if (box.kind == WidgetKind::kGroupBox)
-        static_cast<ColorGroupBox*>(box.widget)->SetColor(theme::kBandHighlight);
-    }
-    if (m_PreviousEdit) {
-      const ResolvedControl& box = m_Table.CompanionControl(Tag(m_PreviousEdit));
-      if (box.kind == WidgetKind::kGroupBox)
-        static_cast<ColorGroupBox*>(box.widget)->SetColor(theme::kBandNormal);
-    }
-    m_PreviousEdit = m_CurrentEdit;
-  }
+  HighlightCurrentEdit();
 
   // Keep the band in the three visible columns of the strip (the bar stops at its maximum).
   if (QScrollBar* s = m_Table.BandStripScrollBar(page)) {
     if (s->value() + 2 < band || s->value() > band) s->setValue(band);
   }
+}
+
+void ControlBinding::HighlightCurrentEdit() {
+  if (m_PreviousEdit == m_CurrentEdit) return;
+  if (m_CurrentEdit) {
+    const ResolvedControl& box = m_Table.CompanionControl(Tag(m_CurrentEdit));
+    if (box.kind == WidgetKind::kGroupBox)
+      static_cast<ColorGroupBox*>(box.widget)->SetColor(theme::kBandHighlight);
+  }
+  if (m_PreviousEdit) {
+    const ResolvedControl& box = m_Table.CompanionControl(Tag(m_PreviousEdit));
+    if (box.kind == WidgetKind::kGroupBox)
+      static_cast<ColorGroupBox*>(box.widget)->SetColor(theme::kBandNormal);
+  }
+  m_PreviousEdit = m_CurrentEdit;
 }
 
 // ---------------------------------------------------------------------------------------------

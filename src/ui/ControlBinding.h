@@ -87,16 +87,22 @@ class ControlBinding final : public BindingForGraph {
   [[nodiscard]] const std::array<BitmapButton*, kRadioGroupSize>& RadioGroupButtons() const {
     return m_RadioGroupButtons;
   }
-  [[nodiscard]] const QString& SavedEditText() const { return m_SavedEditText; }
 
   // ----- EQ band editors. -----
-  // Commits CurrentEdit's text: step 0 as typed, 1 one step up, 11 one step down.
-  void CommitEdit(int step);
+  // Commits the text of `edit`: step 0 as typed, 1 one step up, 11 one step down. A text that is
+  // no number puts the box's stored value back.
+  void CommitEdit(EqEdit* edit, int step);
+  // A click selects the band without sending; a click into a box whose typed text is not
+  // committed yet only places the caret.
   void MusFreEdit1Click(EqEdit* edit);
-  // Returns whether the typed character is kept.
+  // Returns whether the typed character is kept; Enter commits the box.
   [[nodiscard]] bool MusFreEdit1KeyPress(EqEdit* edit, QChar key);
-  void MusFreEdit1KeyDown(int key);
-  void MusFreEdit1Exit();
+  // An arrow key in `edit`: a band's own box steps itself, a box of the shared band editor steps
+  // CurrentEdit.
+  void MusFreEdit1KeyDown(EqEdit* edit, int key);
+  // Leaving `edit` (or Enter in it): commits its text, or shows its stored value when it is
+  // empty.
+  void MusFreEdit1Exit(EqEdit* edit);
   void MusFreUpDownBtn1DownLeftClick(SpinButtons* spin);
   void MusFreUpDownBtn1UpRightClick(SpinButtons* spin);
   void ComEQGainBarChange(QSlider* slider);
@@ -124,12 +130,21 @@ class ControlBinding final : public BindingForGraph {
 
   // ----- What the page switch asks of the binding. -----
   // The shared band editor follows the page's selected band when that band's frequency control
-  // is an edit box (a filter record leaves the editor as it was).
+  // is an edit box (a filter record leaves the editor as it was); CurrentEdit moves to the same
+  // field of that band, so that no key acts on a page no longer shown.
   void PointBandEditorAtPage(int pageCode);
 
  private:
   void ConnectHandlers();
   void SelectBand(EqEdit* edit, int page, int band);
+  // Marks CurrentEdit's group box and greys the one marked before.
+  void HighlightCurrentEdit();
+  // One spin button half: steps the edit box (which takes the focus) or the slider it names.
+  void StepWithSpin(SpinButtons* spin, int step);
+  // A band's own box got the focus from the keyboard: selected as by a click.
+  void EqEditEntered(EqEdit* edit, Qt::FocusReason reason);
+  // The box's stored value in its display format, as a refresh would show it.
+  [[nodiscard]] QString StoredText(const EqEdit* edit) const;
   void SetRadioGroup(ParamAddress group);
   // The first n buttons of RadioGroupButtons, button `marked` pressed (none for -1).
   void PaintRadioGroup(int n, int marked);
@@ -180,7 +195,6 @@ class ControlBinding final : public BindingForGraph {
   int m_LastChangedAddress = 0;
   int m_LastChangedValue = 0;
   std::array<BitmapButton*, kRadioGroupSize> m_RadioGroupButtons{};
-  QString m_SavedEditText;
   std::array<int, kModuleCount> m_EqPassState{};
 };
 

@@ -281,8 +281,15 @@ void ControlBinding::ConnectHandlers() {
     QObject::connect(edit, &EqEdit::KeyPressed, ctx, [this, edit](QChar key, bool& accept) {
       accept = MusFreEdit1KeyPress(edit, key);
     });
-    QObject::connect(edit, &EqEdit::KeyDown, ctx, [this](int key) { MusFreEdit1KeyDown(key); });
-    QObject::connect(edit, &EqEdit::Exited, ctx, [this] { MusFreEdit1Exit(); });
+    QObject::connect(edit, &EqEdit::KeyDown, ctx,
+                     [this, edit](int key) { MusFreEdit1KeyDown(edit, key); });
+    QObject::connect(edit, &EqEdit::Entered, ctx,
+                     [this, edit](Qt::FocusReason reason) { EqEditEntered(edit, reason); });
+    // Leaving a box commits what was typed into it; a box left untouched shows its stored value
+    // already and sends nothing again.
+    QObject::connect(edit, &EqEdit::Exited, ctx, [this, edit] {
+      if (edit->isModified()) MusFreEdit1Exit(edit);
+    });
   };
   auto connectSpin = [&](SpinButtons* spin) {
     if (!once(spin)) return;
@@ -385,7 +392,8 @@ void ControlBinding::ConnectHandlers() {
     connectSpin(spin);
   for (EqEdit* edit : {m_ComEQFreEdit, m_ComEQGainEdit, m_ComEQQvalueEdit}) {
     if (!once(edit)) continue;
-    QObject::connect(edit, &EqEdit::KeyDown, ctx, [this](int key) { MusFreEdit1KeyDown(key); });
+    QObject::connect(edit, &EqEdit::KeyDown, ctx,
+                     [this, edit](int key) { MusFreEdit1KeyDown(edit, key); });
   }
 
   for (int page = 0; page < kEqPageCount; ++page) {

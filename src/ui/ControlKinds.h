@@ -1,16 +1,32 @@
 // The small control kinds of the pages besides the picture buttons: spin buttons with two
-// halves, value panes, colourable group boxes, EQ edit boxes that report click, key and exit,
-// clickable labels, and the rounded panels that hold them.
+// halves, value panes, colourable group boxes, EQ edit boxes that report click, key, entry and
+// exit, clickable labels, the band strip that scrolls with its slider only, and the rounded
+// panels that hold them.
 #pragma once
 
 #include <QColor>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QWidget>
 
 namespace fenwave {
+
+// One half of a pair of spin buttons. It takes the focus like any button, shows it, and is
+// pressed with Space, Enter or Return.
+class SpinHalf : public QToolButton {
+  Q_OBJECT
+
+ public:
+  explicit SpinHalf(QWidget* parent = nullptr);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
 
 // Two halves: up/right and down/left.
 class SpinButtons : public QWidget {
@@ -62,16 +78,57 @@ class EqEdit : public QLineEdit {
   explicit EqEdit(QWidget* parent = nullptr);
 
  signals:
+  // A left press, reported before the box places its caret where it was pressed.
   void Clicked();
-  // A key whose text is kept only when the handler accepts it; `accept` starts true.
+  // A typed character (Backspace as '\b', Enter and Return as '\r'); it reaches the box only
+  // when the handler accepts it; `accept` starts true. Editing keys that type nothing (Delete,
+  // Home, End) and shortcuts (Ctrl+A, Ctrl+C, ...) are no characters and are not reported.
   void KeyPressed(QChar key, bool& accept);
+  // An arrow key; the box itself does nothing with it.
   void KeyDown(int key);
+  // The focus arrived, for the given reason.
+  void Entered(Qt::FocusReason reason);
+  // The focus left for another control. A window losing its activation (a message box
+  // opening) or a popup opening is no exit: the box keeps the focus of its window.
   void Exited();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+};
+
+// The band strip box: it shows `visibleColumns` band columns of `columnWidth` pixels and is
+// scrolled only by its slider, so that its offset is always the slider's position × the column
+// width. A wheel over it (a horizontal one too) moves the slider a column per notch; the focus
+// reaching a hidden column moves the slider just far enough to show it.
+class BandStripBox : public QScrollArea {
+  Q_OBJECT
+
+ public:
+  BandStripBox(QWidget* parent, int columnWidth, int visibleColumns);
+  void SetScrollBar(QScrollBar* bar);
+  [[nodiscard]] QScrollBar* ScrollBar() const { return m_Bar; }
+  // Moves the slider so that the column holding `child` is one of the visible ones.
+  void ShowColumnOf(const QWidget* child);
+  // Moves the slider so that band column `column` (0-based) is visible: a column right of the
+  // visible ones becomes the leftmost one (the slider stops at its end), a column left of them
+  // the leftmost one.
+  void ShowColumn(int column);
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
+  // Moving the focus on never scrolls the box by itself; the slider does.
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  void FollowScrollBar();
+
+  QPointer<QScrollBar> m_Bar;
+  int m_ColumnWidth;
+  int m_VisibleColumns;
+  int m_WheelRest = 0;  // a wheel turn short of a whole notch, kept for the next
 };
 
 // A label that reports clicks; drawn opaque while marked.

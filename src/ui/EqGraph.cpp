@@ -7,6 +7,7 @@
 #include "platform/TickTimer.h"
 #include "ui/ControlKinds.h"
 #include "ui/ControlProps.h"
+#include "ui/CpuState.h"
 #include "ui/CurvePainter.h"
 #include "ui/GraphWidgets.h"
 #include "ui/MainFrm.h"
@@ -50,10 +51,13 @@ void EqGraph::DrawCurve(int sel, int module) {
   EqPassStates eqPass{};
   for (std::size_t m = 0; m < eqPass.size(); ++m)
     eqPass[m] = m_Binding.EqPassState(static_cast<int>(m));
-  const QImage& picture = m_Window.Image1()->Picture();
+  const QSize surface = m_Window.Image1()->LogicalSize();
   const QLabel* label = m_Window.EQlabel();
-  const CurveRequest request{sel, module, SurfaceSize{picture.width(), picture.height()},
+  const CurveRequest request{sel, module, SurfaceSize{surface.width(), surface.height()},
                              LabelSize{label->width(), label->height()}};
+  // The painter's wide vector code may leave the processor's upper vector state dirty; the
+  // maths that follows runs at its own speed only with that state cleared.
+  ClearUpperVectorState();
   const DrawnCurve drawing = m_Curve.DrawCurve(request, m_Model, eqPass);
   if (!drawing.drawn) return;
   ShowDrawing(drawing);
@@ -138,15 +142,22 @@ void EqGraph::EP1MouseUp(EqMarker* marker, Qt::MouseButton, QPoint) {
 }
 
 void EqGraph::Timer1Timer() {
+  ApplyDragTargets();
+  // A change recorded for another page than the one shown (finished while leaving it) is drawn
+  // when that page is shown again, never over the graph of this one.
+  if (const std::optional<RedrawRequest> redraw =
+          m_Drag.RedrawAfterChange(m_Binding.LastChangedAddress(), m_Binding.LastChangedValue());
+      redraw && redraw->module == Module())
+    DrawCurve(redraw->sel, redraw->module);
+}
+
+void EqGraph::ApplyDragTargets() {
   // The record list of the last drawing names the controls the targets go to.
   const TickPlan plan = m_Drag.ApplyTargets(m_Curve.Records());
   for (const ApplyCall& call : plan.Calls()) {
     if (QWidget* control = m_Window.Control(ToQString(call.control.name)))
       m_Binding.ApplyValue(control, 0, !call.send, call.value);
   }
-  if (const std::optional<RedrawRequest> redraw =
-          m_Drag.RedrawAfterChange(m_Binding.LastChangedAddress(), m_Binding.LastChangedValue()))
-    DrawCurve(redraw->sel, redraw->module);
 }
 
 }  // namespace fenwave

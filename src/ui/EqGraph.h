@@ -42,6 +42,9 @@ class EqGraph final : public QObject, public CurveDrawing {
   // The tick: applies the latest drag targets through the binding, then redraws the element of
   // the last recorded EQ change when it differs from the one drawn last.
   void Timer1Timer();
+  // The first half of the tick alone: a drag's targets not yet applied go to the records of the
+  // page drawn last (the page switch runs it before another page is shown).
+  void ApplyDragTargets();
 
   // Shared handlers of EP1..EP15, HPF and LPF; positions are in the marker's own coordinates.
   void EP1MouseDown(EqMarker* marker, Qt::MouseButton button, QPoint position);

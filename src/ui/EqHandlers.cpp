@@ -36,14 +36,20 @@ int DanceBankFrequency(int band) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// Edit boxes.
+// Edit boxes. Every commit acts on the box it names: the box that loses the focus commits its
+// own text, whatever CurrentEdit is by then.
 
-void ControlBinding::CommitEdit(int step) {
-  EqEdit* edit = m_CurrentEdit;
+QString ControlBinding::StoredText(const EqEdit* edit) const {
+  const int code = HintValue(edit);
+  return ToQString(StepText(code, m_Model.Value(m_Model.EffectiveQAddress(Tag(edit)))));
+}
+
+void ControlBinding::CommitEdit(EqEdit* edit, int step) {
   if (!edit) return;
   const std::optional<double> number = ParseTypedNumber(edit->text().toStdString());
   if (!number) {
-    edit->setText(m_SavedEditText);
+    // Nothing is applied; the box shows what the images and the device hold.
+    edit->setText(StoredText(edit));
     return;
   }
   double x = *number;
@@ -61,54 +67,61 @@ void ControlBinding::CommitEdit(int step) {
     break;
   }
   ApplyValue(edit, step, false, x);
-  m_SavedEditText = edit->text();
 }
 
 void ControlBinding::MusFreEdit1Click(EqEdit* edit) {
   EqEdit* own = EditAt(Tag(edit));
   if (!own) return;
+  // The box another box's focus goes to: that box commits (and sends) its own typing first.
+  own->setFocus(Qt::MouseFocusReason);
   m_CurrentEdit = own;
-  // A click selects the band and normalises the text, but sends nothing; that includes the
-  // commit that the focus leaving another box runs (it already acts on this box).
+  // A click into the box being typed in only places the caret; the typed text waits for Enter
+  // or for the focus to leave.
+  if (own->isModified()) return;
+  // The click selects the band and shows the stored value normalised, but sends nothing.
   const bool suppressed = m_Link.SendSuppressed();
   m_Link.SetSendSuppressed(true);
-  own->setFocus(Qt::MouseFocusReason);
-  m_SavedEditText = own->text();
-  CommitEdit(kStepNone);
+  CommitEdit(own, kStepNone);
   m_Link.SetSendSuppressed(suppressed);
+}
+
+void ControlBinding::EqEditEntered(EqEdit* edit, Qt::FocusReason reason) {
+  if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) MusFreEdit1Click(edit);
 }
 
 bool ControlBinding::MusFreEdit1KeyPress(EqEdit* edit, QChar key) {
   m_CurrentEdit = edit;
   if (key == QLatin1Char('\r') || key == QLatin1Char('\n')) {
-    MusFreEdit1Exit();
+    MusFreEdit1Exit(edit);
     return true;
   }
   return key == QLatin1Char('\b') || key == QLatin1Char('-') || key == QLatin1Char('.') ||
          (key >= QLatin1Char('0') && key <= QLatin1Char('9'));
 }
 
-void ControlBinding::MusFreEdit1KeyDown(int key) {
+void ControlBinding::MusFreEdit1KeyDown(EqEdit* edit, int key) {
+  // The read-only boxes of the shared band editor pass the keys on to CurrentEdit.
+  if (edit && !edit->isReadOnly()) m_CurrentEdit = edit;
   switch (key) {
   case Qt::Key_Left:
   case Qt::Key_Down:
-    CommitEdit(kStepDown);
+    CommitEdit(m_CurrentEdit, kStepDown);
     break;
   case Qt::Key_Up:
   case Qt::Key_Right:
-    CommitEdit(kStepUp);
+    CommitEdit(m_CurrentEdit, kStepUp);
     break;
   default:
     break;
   }
 }
 
-void ControlBinding::MusFreEdit1Exit() {
-  if (!m_CurrentEdit) return;
-  if (!m_CurrentEdit->text().isEmpty())
-    CommitEdit(kStepNone);
+void ControlBinding::MusFreEdit1Exit(EqEdit* edit) {
+  if (!edit) return;
+  if (!edit->text().isEmpty())
+    CommitEdit(edit, kStepNone);
   else
-    m_CurrentEdit->setText(m_SavedEditText);
+    edit->setText(StoredText(edit));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -122,26 +135,24 @@ void StepSlider(QSlider* slider, int delta) {
 
 }  // namespace
 
-void ControlBinding::MusFreUpDownBtn1DownLeftClick(SpinButtons* spin) {
+void ControlBinding::StepWithSpin(SpinButtons* spin, int step) {
   const ResolvedControl& c = m_Table.ValueControl(Tag(spin));
   if (c.kind == WidgetKind::kEditBox) {
-    m_CurrentEdit = static_cast<EqEdit*>(c.widget);
-    m_CurrentEdit->setFocus(Qt::OtherFocusReason);
-    CommitEdit(kStepDown);
+    auto* edit = static_cast<EqEdit*>(c.widget);
+    edit->setFocus(Qt::OtherFocusReason);
+    m_CurrentEdit = edit;
+    CommitEdit(edit, step);
   } else if (c.kind == WidgetKind::kSlider) {
-    StepSlider(static_cast<QSlider*>(c.widget), -1);
+    StepSlider(static_cast<QSlider*>(c.widget), step == kStepUp ? +1 : -1);
   }
 }
 
+void ControlBinding::MusFreUpDownBtn1DownLeftClick(SpinButtons* spin) {
+  StepWithSpin(spin, kStepDown);
+}
+
 void ControlBinding::MusFreUpDownBtn1UpRightClick(SpinButtons* spin) {
-  const ResolvedControl& c = m_Table.ValueControl(Tag(spin));
-  if (c.kind == WidgetKind::kEditBox) {
-    m_CurrentEdit = static_cast<EqEdit*>(c.widget);
-    m_CurrentEdit->setFocus(Qt::OtherFocusReason);
-    CommitEdit(kStepUp);
-  } else if (c.kind == WidgetKind::kSlider) {
-    StepSlider(static_cast<QSlider*>(c.widget), +1);
-  }
+  StepWithSpin(spin, kStepUp);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -232,7 +243,19 @@ void ControlBinding::PointBandEditorAtPage(int pageCode) {
   const RecordControl& frequency = records.records[static_cast<std::size_t>(selected)].frequency;
   if (frequency.kind != WidgetKind::kEditBox) return;
   QWidget* edit = m_Table.Find(frequency.name, WidgetKind::kEditBox);
-  PointBandEditor(edit ? Tag(edit) : frequency.address);
+  const ParamAddress fa = edit ? Tag(edit) : frequency.address;
+  PointBandEditor(fa);
+
+  // The keys of the editor's boxes step CurrentEdit: it becomes the same field of this band.
+  if (!m_CurrentEdit) return;
+  const int field = EqElementOf(Tag(m_CurrentEdit)) % 256;
+  EqEdit* same = field == 1   ? EditAt(fa)
+                 : field == 2 ? EditAt(fa + 1)
+                 : field >= 3 ? EditAt(fa + 2)
+                              : nullptr;
+  if (!same || same == m_CurrentEdit) return;
+  m_CurrentEdit = same;
+  HighlightCurrentEdit();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -18,9 +18,13 @@ void GraphSurface::SetPicture(QImage picture) {
   update();
 }
 
+QSize GraphSurface::LogicalSize() const {
+  return m_Picture.deviceIndependentSize().toSize();
+}
+
 void GraphSurface::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (m_Picture.size() != size()) painter.fillRect(rect(), theme::kGraphInner);
+  if (LogicalSize() != size()) painter.fillRect(rect(), theme::kGraphInner);
   painter.drawImage(0, 0, m_Picture);
 }
 

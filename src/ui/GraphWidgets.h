@@ -8,16 +8,20 @@
 
 namespace fenwave {
 
-// A drawing surface: shows its QImage at (0, 0), unscaled. The graph painter draws into the
-// image; the widget only shows it.
+// A drawing surface: shows its QImage at (0, 0), one picture pixel on each screen pixel. The
+// graph painter draws into the image; the widget only shows it.
 class GraphSurface : public QWidget {
   Q_OBJECT
 
  public:
   explicit GraphSurface(QWidget* parent = nullptr);
 
+  // The picture holds the surface at the screen's pixel density; painters draw on it in the
+  // surface's logical pixels.
   [[nodiscard]] QImage& Picture() { return m_Picture; }
   [[nodiscard]] const QImage& Picture() const { return m_Picture; }
+  // The picture's size in logical pixels (the widget's size once the picture follows it).
+  [[nodiscard]] QSize LogicalSize() const;
   // Makes `picture` the surface's picture and repaints.
   void SetPicture(QImage picture);
 

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -85,6 +86,27 @@ std::array<MarkerEntry, kEqMarkerCount> MarkerEntries() {
   return entries;
 }
 
+// A design rectangle of the window, in the client area's content (which starts under the title
+// bar).
+QRect ClientRect(const QRect& inWindow) {
+  return inWindow.translated(0, -layout::kTitleBar.height());
+}
+
+// A graph picture of `size` logical pixels at the screen's pixel density, filled with the
+// background.
+QImage NewSurfacePicture(QSize size, qreal ratio) {
+  QImage picture((size.expandedTo(QSize(1, 1)) * ratio), QImage::Format_RGB32);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(theme::kGraphBackground);
+  return picture;
+}
+
+// The value label holds three lines; its text starts at its top, so that a one-line filter
+// value stands where the label is placed, not lower down in the middle of the box.
+int ValueLabelHeight() {
+  return 3 * QFontMetrics(theme::LookFont(theme::Look::kSmallBold)).lineSpacing() + 2;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
@@ -96,8 +118,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   resize(layout::kDesignSize);
 
   BuildTitleBar();
+  BuildClientArea();
   BuildLeftColumn();
   BuildPageArea();
+  BuildShortcuts();
 
   SetCurveColours(theme::kCurveCyan, theme::kValueLabelCyan);
 
@@ -108,8 +132,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   // smaller size. Checking every text costs start-up time, so only then.
   if (!theme::UsesDesignFont()) FitCaptionsToBoxes(*this);
 
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  // The window starts centred in the screen's free area and never larger than it; what does not
+  // fit then scrolls in the client area.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect free = screen->availableGeometry();
+    resize(layout::kDesignSize.boundedTo(free.size()));
+    QRect frame(QPoint(0, 0), size());
+    frame.moveCenter(free.center());
+    move(frame.topLeft());
+  }
 }
 
 TForm1::~TForm1() = default;
@@ -119,7 +150,8 @@ void TForm1::SetHooks(MainWindowHooks hooks) {
 }
 
 void TForm1::AddAnchor(QWidget* widget, unsigned anchors) {
-  m_Anchored.push_back({widget, widget->geometry(), anchors});
+  m_Anchored.push_back(
+      {widget, widget->geometry(), anchors, m_Client && m_Client->isAncestorOf(widget)});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -156,10 +188,31 @@ void TForm1::BuildTitleBar() {
   });
 }
 
+void TForm1::BuildClientArea() {
+  m_ClientArea = new QScrollArea(this);
+  m_ClientArea->setObjectName(QStringLiteral("ClientArea"));
+  m_ClientArea->setFrameShape(QFrame::NoFrame);
+  m_ClientArea->setFocusPolicy(Qt::NoFocus);
+  m_ClientArea->setGeometry(0, layout::kTitleBar.height(), layout::kDesignSize.width(),
+                            layout::kDesignSize.height() - layout::kTitleBar.height());
+  m_Controls.Add(m_ClientArea);
+  AddAnchor(m_ClientArea, kStretchWidth | kStretchHeight);
+
+  // The content grows with the window but never shrinks below the design size: a smaller
+  // window shows scroll bars instead of cutting controls off.
+  m_Client = new QWidget;
+  m_Client->setObjectName(QStringLiteral("ClientContent"));
+  m_Client->setMinimumSize(m_ClientArea->size());
+  m_Client->resize(m_ClientArea->size());
+  m_ClientArea->setWidgetResizable(true);
+  m_ClientArea->setWidget(m_Client);
+  m_Client->installEventFilter(this);
+}
+
 void TForm1::BuildLeftColumn() {
-  auto* column = new Panel(this, theme::kPanel, theme::kPanelBorder, 0);
+  auto* column = new Panel(m_Client, theme::kPanel, theme::kPanelBorder, 0);
   column->setObjectName(QStringLiteral("RzGroupBox1"));
-  column->setGeometry(layout::kLeftColumn);
+  column->setGeometry(ClientRect(layout::kLeftColumn));
   m_Controls.Add(column);
   AddAnchor(column, kStretchHeight);
 
@@ -202,9 +255,9 @@ void TForm1::BuildLeftColumn() {
 }
 
 void TForm1::BuildPageArea() {
-  auto* area = new Panel(this, theme::kWindow, QColor(), 0);
+  auto* area = new Panel(m_Client, theme::kWindow, QColor(), 0);
   area->setObjectName(QStringLiteral("RzGroupBox2"));
-  area->setGeometry(layout::kPageArea);
+  area->setGeometry(ClientRect(layout::kPageArea));
   m_Controls.Add(area);
   AddAnchor(area, kStretchWidth | kStretchHeight);
 
@@ -278,13 +331,12 @@ void TForm1::BuildGraphPanel(QWidget* pageArea) {
   m_Image1 = new GraphSurface(inner);
   m_Image1->setObjectName(QStringLiteral("Image1"));
   m_Image1->setGeometry(inner->rect());
-  QImage picture(inner->size(), QImage::Format_RGB32);
-  picture.fill(theme::kGraphBackground);
-  m_Image1->SetPicture(std::move(picture));
+  m_Image1->SetPicture(NewSurfacePicture(inner->size(), m_Image1->devicePixelRatioF()));
   m_Controls.Add(m_Image1);
 
-  m_EQlabel = m_Builder.Caption(inner, "+12dB\nQ:128.00\n12000.00Hz", QRect(430, 60, 90, 48),
-                                Qt::AlignCenter, theme::Look::kSmallBold, "EQlabel");
+  m_EQlabel = m_Builder.Caption(
+      inner, "+12dB\nQ:128.00\n12000.00Hz", QRect(430, 60, 90, ValueLabelHeight()),
+      Qt::AlignHCenter | Qt::AlignTop, theme::Look::kSmallBold, "EQlabel");
 
   m_EQPassLabel = m_Builder.Caption(inner, "EQ PASS", QRect(0, 0, 240, 48), Qt::AlignCenter,
                                     theme::Look::kEqPass, "EQPassLabel");
@@ -356,7 +408,7 @@ QWidget* TForm1::Sheet(int page) const {
   return page >= 0 && page < kPageCount ? m_Sheets[static_cast<std::size_t>(page)] : nullptr;
 }
 
-QScrollArea* TForm1::BandStrip(int page) const {
+BandStripBox* TForm1::BandStrip(int page) const {
   return page >= 0 && page < kEqPageCount ? m_BandStrips[static_cast<std::size_t>(page)].strip
                                           : nullptr;
 }
@@ -385,6 +437,14 @@ void TForm1::SetCurveColours(const QColor& curve, const QColor& labelFont) {
 
 void TForm1::FormTabBtn1Click(BitmapButton* button) {
   if (!button) return;
+  // What is being edited on the page being left is finished there, before the page code says
+  // another page is shown: a pending marker drag, and the typing in the focused EQ edit box,
+  // which commits its own text as the focus leaves it for the pressed page button (a click on
+  // the button has moved the focus already; a shortcut has not). Qt would otherwise hand the
+  // focus to some control of the new page as the old sheet is hidden.
+  if (m_Hooks.leavingPage) m_Hooks.leavingPage();
+  if (button->isVisibleTo(this) && button->isEnabled()) button->setFocus(Qt::OtherFocusReason);
+
   // 1. Page code, and the page buttons painted as a radio group with the template's pictures.
   const int page = Tag(button);
   for (int i = 0; i < kPageCount; ++i) {
@@ -423,11 +483,11 @@ void TForm1::FormTabBtn1Click(BitmapButton* button) {
 // Graph frame.
 
 void TForm1::DrawFrame([[maybe_unused]] bool labelsExist) {
-  QImage& picture = m_Image1->Picture();
-  PaintFrame(picture, theme::kGraphBackground);
+  PaintFrame(m_Image1->Picture(), theme::kGraphBackground);
   m_Image1->update();
 
-  const auto labels = AxisLabels(SurfaceSize{picture.width(), picture.height()},
+  const QSize surface = m_Image1->LogicalSize();
+  const auto labels = AxisLabels(SurfaceSize{surface.width(), surface.height()},
                                  PanelOrigin{m_AdvPanel2->x(), m_AdvPanel2->y()});
   for (std::size_t i = 0; i < labels.size(); ++i) {
     QLabel*& label = m_AxisLabels[i];
@@ -450,10 +510,13 @@ void TForm1::DrawFrame([[maybe_unused]] bool labelsExist) {
 
 void TForm1::ResizeGraphSurface() {
   m_Image1->setGeometry(m_AdvPanel2->rect());
-  if (m_Image1->Picture().size() == m_Image1->size()) return;
-  QImage picture(m_Image1->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-  picture.fill(theme::kGraphBackground);
-  m_Image1->SetPicture(std::move(picture));
+  // The picture has the surface's size in the screen's own pixels, so the graph stays sharp on
+  // a high-density screen; a move to a screen of another density draws it anew.
+  const qreal ratio = m_Image1->devicePixelRatioF();
+  if (m_Image1->LogicalSize() == m_Image1->size() &&
+      m_Image1->Picture().devicePixelRatio() == ratio)
+    return;
+  m_Image1->SetPicture(NewSurfacePicture(m_Image1->size(), ratio));
   DrawFrame(true);
   if (m_Hooks.redrawCurve) m_Hooks.redrawCurve(m_PageCode);
 }
@@ -461,10 +524,13 @@ void TForm1::ResizeGraphSurface() {
 // ---------------------------------------------------------------------------------------------
 // Window behaviour.
 
-void TForm1::ApplyAnchors() {
-  const int dw = width() - layout::kDesignSize.width();
-  const int dh = height() - layout::kDesignSize.height();
+void TForm1::ApplyAnchors(bool inClient) {
+  const QSize design = inClient ? m_Client->minimumSize() : layout::kDesignSize;
+  const QSize now = inClient ? m_Client->size() : size();
+  const int dw = now.width() - design.width();
+  const int dh = now.height() - design.height();
   for (const AnchoredWidget& a : m_Anchored) {
+    if (a.inClient != inClient) continue;
     QRect r = a.design;
     if (a.anchors & kStretchWidth) r.setWidth(std::max(0, r.width() + dw));
     if (a.anchors & kStretchHeight) r.setHeight(std::max(0, r.height() + dh));
@@ -475,14 +541,25 @@ void TForm1::ApplyAnchors() {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  ApplyAnchors();
-  ResizeGraphSurface();
+  ApplyAnchors(false);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_Client && event->type() == QEvent::Resize) {
+    ApplyAnchors(true);
+    ResizeGraphSurface();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (m_FirstShown) return;
   m_FirstShown = true;
+  // A screen of another pixel density needs the graph's picture drawn at that density.
+  if (QWindow* window = windowHandle())
+    connect(window, &QWindow::screenChanged, this, [this] { ResizeGraphSurface(); });
+  ResizeGraphSurface();
   if (m_Hooks.startUp) m_Hooks.startUp();
 }
 

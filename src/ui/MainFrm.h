@@ -22,6 +22,7 @@ class QStackedWidget;
 
 namespace fenwave {
 
+class BandStripBox;
 class BitmapButton;
 class ClickLabel;
 class EqMarker;
@@ -35,6 +36,9 @@ struct MainWindowHooks {
   // True while microphone group B is selected; the page switch then colours the microphone
   // page's curve orange.
   std::function<bool()> micGroupB;
+  // Page switch, before the page code changes: a marker drag not yet applied by the graph's
+  // tick is applied to the page being left, whose marker was dragged.
+  std::function<void()> leavingPage;
   // Page switch step 3, and after the graph surface was resized: redraw the response curve of
   // the page shown (all elements, then the page's selected band).
   std::function<void(int pageCode)> redrawCurve;
@@ -47,6 +51,8 @@ struct MainWindowHooks {
   std::function<void()> startUp;
   // The About button of the title bar: version and folders of the application.
   std::function<void()> about;
+  // F1: show the list of keyboard shortcuts (caption, text).
+  std::function<void(const QString& caption, const QString& text)> showShortcuts;
 };
 
 class TForm1 : public QWidget {
@@ -81,7 +87,7 @@ class TForm1 : public QWidget {
   [[nodiscard]] BitmapButton* ExampleBtn() const { return m_ExampleBtn; }
 
   // ----- Band strips of the EQ pages 0..6. -----
-  [[nodiscard]] QScrollArea* BandStrip(int page) const;
+  [[nodiscard]] BandStripBox* BandStrip(int page) const;
   [[nodiscard]] QScrollBar* BandStripScrollBar(int page) const;
   [[nodiscard]] const std::vector<ClickLabel*>& EqPointLabels(int page) const;
 
@@ -108,6 +114,19 @@ class TForm1 : public QWidget {
   [[nodiscard]] bool StartupComplete() const { return m_StartupComplete; }
   void SetStartupComplete(bool complete) { m_StartupComplete = complete; }
 
+  // ----- Screen. -----
+  // Everything under the title bar; it scrolls when the window is smaller than the design size,
+  // so that every control stays reachable.
+  [[nodiscard]] QScrollArea* ClientArea() const { return m_ClientArea; }
+
+  // ----- Keyboard. -----
+  // The controls Tab visits on the page shown, in reading order: the window buttons, the left
+  // column, then the page (band strip band by band, the panels under it, the shared band editor,
+  // the slider columns, the sing/dance box and the EQ footer).
+  [[nodiscard]] std::vector<QWidget*> FocusOrder() const;
+  // The shortcut list that F1 shows.
+  [[nodiscard]] static QString ShortcutList();
+
   // ----- Window buttons. -----
   void RzBmpButton1Click();  // maximise to the screen's free area, or restore
   void RzBmpButton2Click();  // minimise
@@ -123,24 +142,36 @@ class TForm1 : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // Tab and Shift+Tab follow FocusOrder; a control in a hidden band column or outside the
+  // visible part of the client area is brought into view.
+  bool focusNextPrevChild(bool next) override;
+  // Resizes of the client area's content.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // How a region follows the window when its size changes.
+  // How a region follows its container (the window, or the client area's content) when the
+  // container's size changes.
   enum Anchor : unsigned { kFixed = 0, kStretchWidth = 1, kStretchHeight = 2, kKeepRight = 4 };
   struct AnchoredWidget {
     QWidget* widget;
     QRect design;
     unsigned anchors;
+    bool inClient;  // placed in the client area's content, else in the window
   };
 
   void BuildTitleBar();
+  void BuildClientArea();
   void BuildLeftColumn();
   void BuildPageArea();
   void BuildGraphPanel(QWidget* pageArea);
   void BuildHiddenControls(QWidget* pageArea);
+  void BuildShortcuts();
   void AddAnchor(QWidget* widget, unsigned anchors);
-  void ApplyAnchors();
+  void ApplyAnchors(bool inClient);
   void ResizeGraphSurface();
+  // Places a control that just got the focus where it can be seen: its band column in its
+  // strip, and itself in the client area.
+  void BringIntoView(QWidget* control);
 
   ControlRegistry m_Controls;
   PageBuilder m_Builder{m_Controls};
@@ -152,6 +183,8 @@ class TForm1 : public QWidget {
   std::array<BandStripControls, kEqPageCount> m_BandStrips{};
   std::array<EqMarker*, kEqMarkerCount> m_EqMarkerTable{};
   std::array<QLabel*, kAxisLabelCount> m_AxisLabels{};
+  QScrollArea* m_ClientArea = nullptr;
+  QWidget* m_Client = nullptr;
   QStackedWidget* m_FormPageItem = nullptr;
   BitmapButton* m_ExampleBtn = nullptr;
   QWidget* m_EqEditor = nullptr;

@@ -92,6 +92,8 @@ void LayPictureOverArrow(BitmapButton* picture, const QRect& list) {
   picture->setGeometry(list.right() - 14, list.top() + 1, 14, list.height() - 2);
   picture->SetPictures(DrawGlyphPictures(picture->size(), Glyph::kDropDown));
   picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // It has no action of its own: the keyboard goes to the list.
+  picture->setFocusPolicy(Qt::NoFocus);
   picture->raise();
 }
 
@@ -219,7 +221,7 @@ BandStripControls PageBuilder::BuildBandStrip(QWidget* sheet, int page) {
                   type ? kStripTypeHeight : kStripFieldHeight));
   }
 
-  auto* strip = new QScrollArea(panel);
+  auto* strip = new BandStripBox(panel, kBandColumnWidth, kVisibleBandColumns);
   strip->setFrameShape(QFrame::NoFrame);
   strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -282,6 +284,7 @@ BandStripControls PageBuilder::BuildBandStrip(QWidget* sheet, int page) {
   scroll->setGeometry(kStripLeft, kStripTop + kStripHeight + 4,
                       kVisibleBandColumns * kBandColumnWidth, kStripScrollHeight);
   Register(scroll, ToQString(entry.scrollBar));
+  strip->SetScrollBar(scroll);
   controls.scrollBar = scroll;
   return controls;
 }

@@ -21,6 +21,7 @@ class QWidget;
 
 namespace fenwave {
 
+class BandStripBox;
 class BitmapButton;
 class ClickLabel;
 class ColorGroupBox;
@@ -49,7 +50,7 @@ class ControlRegistry {
 
 // The controls of one band strip that the binding keeps per page.
 struct BandStripControls {
-  QScrollArea* strip = nullptr;
+  BandStripBox* strip = nullptr;
   QScrollBar* scrollBar = nullptr;
   std::vector<ClickLabel*> pointLabels;  // band 1 first
 };

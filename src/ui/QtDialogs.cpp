@@ -1,8 +1,18 @@
 #include "ui/QtDialogs.h"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 namespace fenwave {
+
+std::unique_ptr<QTranslator> LoadChineseQtTexts() {
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(QStringLiteral("qtbase_zh_CN"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return nullptr;
+  return translator;
+}
 
 void QtDialogs::SetOwners(QWidget* mainWindow, QWidget* statusWindow) {
   m_MainWindow = mainWindow;

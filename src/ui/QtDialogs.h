@@ -4,10 +4,18 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "link/Dialogs.h"
 
+class QTranslator;
+
 namespace fenwave {
+
+// Qt's own texts (the standard buttons 确定, 取消, 是, 否 among them) in simplified Chinese,
+// from Qt's translations, whatever the system's language; the caller installs it and keeps it.
+// Null when the translations are not installed.
+[[nodiscard]] std::unique_ptr<QTranslator> LoadChineseQtTexts();
 
 class QtDialogs final : public Dialogs {
  public:

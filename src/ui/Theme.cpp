@@ -166,7 +166,18 @@ QProgressBar { border: 1px solid #3a424e; border-radius: 3px; text-align: center
 QProgressBar::chunk { background-color: #1b86a8; }
 QToolButton { background: #2b323c; border: 1px solid #3a424e; padding: 0; }
 QToolButton:pressed { background: #1b86a8; }
+QToolButton:focus { border: 1px solid #ffd640; background: #3a4656; }
 QToolButton:disabled { background: #22262c; border-color: #2c323a; }
+QComboBox:focus { border-color: #ffd640; }
+QSlider::handle:focus { background: #ffd640; }
+QTableWidget:focus { border: 1px solid #ffd640; }
+QPushButton { color: #e2e8ee; background-color: #2b323c; border: 1px solid #4a5666;
+              border-radius: 3px; padding: 4px 14px; min-width: 64px; min-height: 20px; }
+QPushButton:hover { background-color: #34404e; }
+QPushButton:pressed { background-color: #146a86; color: #ffffff; }
+QPushButton:default { border-color: #22aad6; }
+QPushButton:focus { border: 2px solid #ffd640; }
+QPushButton:disabled { color: #78808a; background-color: #22262c; border-color: #2c323a; }
 fenwave--ValuePane { background-color: #14171b; border: 1px solid #3a424e; border-radius: 3px;
                      color: #7fdcff; padding: 0 2px; }
 fenwave--ValuePane:disabled { color: #4a6a78; border-color: #2c323a; }

@@ -17,6 +17,9 @@ inline const QColor kText(226, 232, 238);
 inline const QColor kTextDim(160, 170, 182);
 inline const QColor kTextDisabled(120, 128, 138);
 inline const QColor kAccent(34, 170, 214);
+// The keyboard focus on buttons, sliders and lists: amber, told apart from the accent of a
+// pressed button and from the dark faces alike.
+inline const QColor kFocus(255, 214, 64);
 // Group box of the band field being edited, and of a field that no longer is.
 inline const QColor kBandHighlight(68, 134, 255);
 inline const QColor kBandNormal(153, 153, 153);

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -22,6 +21,7 @@
 #include "Application.h"
 #include "link/DeviceLink.h"
 #include "model/ParameterModel.h"
+#include "support/AppInTempFolder.h"
 #include "support/FakeDialogs.h"
 #include "support/RunEvents.h"
 #include "support/SimProcess.h"
@@ -68,19 +68,14 @@ class SystemE2e : public ::testing::Test {
   [[nodiscard]] int ShownMusicLevel() { return Find<QSlider>("MainMusLevelBar")->value(); }
 
   e2e::SimProcess m_Sim{FENWAVE_SIM_EXECUTABLE};
-  QTemporaryDir m_Folder;
   fakes::FakeDialogs m_Dialogs;
-  Application m_App{
-      *static_cast<QApplication*>(QCoreApplication::instance()),
-      {.dialogs = &m_Dialogs,
-       .pause = [] {},
-       .backupPlaces = BackupPlaces{m_Folder.filePath(QStringLiteral("program")).toStdString(),
-                                    m_Folder.filePath(QStringLiteral("user")).toStdString()}}};
+  fakes::AppInTempFolder m_Run{&m_Dialogs};
+  Application& m_App = m_Run.App();
 };
 
 TEST_F(SystemE2e, BackupsModesAndPasswordsReachTheDevice) {
   ASSERT_TRUE(m_Sim.Started()) << m_Sim.Error();
-  ASSERT_TRUE(m_Folder.isValid());
+  ASSERT_TRUE(m_Run.FolderValid());
   m_App.Show();
   ASSERT_TRUE(LinkReady(20s)) << m_App.Link().LinkStatusText();
   TForm1& window = m_App.MainWindow();

@@ -1,6 +1,7 @@
 // A main window bound to a real device link on the fake port and timers, started as the
 // application starts it (binding table, EQ reset of every module, the music page), with a
-// curve drawing that only records what it is asked to draw.
+// curve drawing that only records what it is asked to draw, or (for a fixture that asks for it)
+// the real EQ graph on a timer that ticks when the test says, wired as in the application.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,17 +10,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <QTest>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "FakeTickTimer.h"
 #include "support/LinkHarness.h"
 #include "ui/BitmapButton.h"
 #include "ui/ControlBinding.h"
 #include "ui/ControlKinds.h"
+#include "ui/EqGraph.h"
 #include "ui/GraphBridge.h"
 #include "ui/MainFrm.h"
+#include "ui/WindowHooks.h"
 
 namespace fenwave {
 
@@ -31,22 +36,39 @@ class RecordingCurve final : public CurveDrawing {
 
 class BoundWindowTest : public ::testing::Test {
  protected:
+  // True: the real EQ graph draws (on `timer`) and the window has every hook of the application.
+  [[nodiscard]] virtual bool WithGraph() const { return false; }
+
   void SetUp() override {
     window = std::make_unique<TForm1>();
     binding = std::make_unique<ControlBinding>(*window, link.model, link.link, [] {});
-    binding->SetCurveDrawing(&curve);
     // The link's full refresh after a read is the binding's refresh, as in the application.
     link.view.onRefresh = [this](int which) { binding->RefreshControls(which); };
-    // The page switch's hooks as the application sets them (the graph only records).
-    MainWindowHooks hooks;
-    hooks.micGroupB = [this] { return link.model.MicGroupB() != 0; };
-    hooks.pointBandEditor = [this](int pageCode) { binding->PointBandEditorAtPage(pageCode); };
-    window->SetHooks(std::move(hooks));
+    if (WithGraph()) {
+      graph = std::make_unique<EqGraph>(*window, link.model, *binding, timer);
+      binding->SetCurveDrawing(graph.get());
+      window->SetHooks(EditingHooks(link.model, *binding, *graph, link.dialogs));
+    } else {
+      binding->SetCurveDrawing(&curve);
+      // The page switch's hooks as the application sets them (the graph only records).
+      MainWindowHooks hooks;
+      hooks.micGroupB = [this] { return link.model.MicGroupB() != 0; };
+      hooks.pointBandEditor = [this](int pageCode) { binding->PointBandEditorAtPage(pageCode); };
+      window->SetHooks(std::move(hooks));
+    }
     window->show();
+    // The focus moves only in the active window, as on a desktop.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     binding->BuildBindingTable();
     binding->EqReset(kResetAll);
     window->FormTabBtn1Click(window->PageButtons()[0]);
+    if (graph) {
+      graph->Start();
+      window->SetStartupComplete(true);
+    }
   }
+  void TearDown() override { window->SetHooks({}); }
 
   // Connects to the answering fake device, whose block entries are `value(module, entry)`;
   // afterwards the device stays silent and the link holds one acknowledgement, so the next
@@ -90,8 +112,10 @@ class BoundWindowTest : public ::testing::Test {
 
   fakes::LinkHarness link;
   RecordingCurve curve;
+  FakeTickTimer timer;
   std::unique_ptr<TForm1> window;
   std::unique_ptr<ControlBinding> binding;
+  std::unique_ptr<EqGraph> graph;
 };
 
 }  // namespace fenwave

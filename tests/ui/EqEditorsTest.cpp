@@ -19,16 +19,27 @@ class EqEditorsTest : public BoundWindowTest {
   void Type(const char* name, const char* text) {
     auto* edit = Find<EqEdit>(name);
     QTest::mouseClick(edit, Qt::LeftButton);
-    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, QString::fromUtf8(text));
     if (*text == '\0') QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_Return);
   }
+  // Band 1's type list reached from its Q box with Tab (past the two spin halves), then Up or
+  // Down to the type wanted.
+  void ChooseBand1Type(int type) {
+    QTest::mouseClick(Find("MusQEdit1"), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* list = Find<QComboBox>("MusModeBox1");
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    while (list->currentIndex() != type)
+      QTest::keyClick(list, list->currentIndex() < type ? Qt::Key_Down : Qt::Key_Up);
+  }
   // Makes band 1 of the music page a low shelf, as the user would choose it.
-  void MakeBand1AShelf() {
-    auto* type = Find<QComboBox>("MusModeBox1");
-    type->setCurrentIndex(1);
-    emit type->activated(1);
+  void MakeBand1AShelf() { ChooseBand1Type(1); }
+  void ClickSpin(const char* name, bool up) {
+    auto* spin = Find<SpinButtons>(name);
+    QTest::mouseClick(up ? spin->UpRight() : spin->DownLeft(), Qt::LeftButton);
   }
 };
 
@@ -53,7 +64,6 @@ TEST_F(EqEditorsTest, ATypedNumberCommitsAsTheStepOfItsScaleAndShowsTheNormalise
     Type(c.edit, c.typed);
     EXPECT_EQ(Text(c.edit).toStdString(), c.shown) << c.edit << " " << c.typed;
     EXPECT_EQ(Value(c.address), c.step) << c.edit << " " << c.typed;
-    EXPECT_EQ(binding->SavedEditText(), Text(c.edit));
   }
 }
 
@@ -136,21 +146,22 @@ TEST_F(EqEditorsTest, ABandLabelSelectsItsBandWithoutSending) {
 TEST_F(EqEditorsTest, SpinButtonsStepAnEditBoxOrASliderAndTheSharedEditorsStepTheBandsBox) {
   // A frequency at step 0 stepped down stays at 0.
   Type("MusFreEdit1", "19.7");
-  Find<SpinButtons>("MusFreUpDownBtn1")->DownLeft()->click();
+  ClickSpin("MusFreUpDownBtn1", false);
   EXPECT_EQ(Value(0x0005), 0);
-  Find<SpinButtons>("MusFreUpDownBtn1")->UpRight()->click();
+  ClickSpin("MusFreUpDownBtn1", true);
   EXPECT_EQ(Text("MusFreEdit1"), QStringLiteral("20.1"));
   EXPECT_EQ(binding->CurrentEdit(), Find("MusFreEdit1"));
 
   QTest::mouseClick(Find("MusGainEdit2"), Qt::LeftButton);
-  Find<SpinButtons>("ComEQGainUpDownBtn")->UpRight()->click();
+  ClickSpin("ComEQGainUpDownBtn", true);
   EXPECT_EQ(Text("MusGainEdit2"), QStringLiteral("0.2"));
   EXPECT_EQ(Value(0x000B), 121);
   EXPECT_EQ(Find<QSlider>("ComEQGainBar")->value(), 121);
 
   Connect();
   auto* bar = Find<QSlider>("MicHPFreBar");
-  Find<SpinButtons>("MicHPFreUpDownBtn")->UpRight()->click();
+  QTest::mouseClick(window->PageButtons()[1], Qt::LeftButton);
+  ClickSpin("MicHPFreUpDownBtn", true);
   EXPECT_EQ(bar->value(), 1);
   EXPECT_EQ(Text("MicHPFrePane"), QStringLiteral("19.7Hz"));
   EXPECT_EQ(Written(), std::vector<std::string>{"FC B1 06 A7 01 00 01 00 14"});
@@ -165,20 +176,18 @@ TEST_F(EqEditorsTest, AShelvingBandsQStopsAt28FromTheEditTheSpinButtonsAndTheSha
   Type("MusQEdit1", "5");
   EXPECT_EQ(Text("MusQEdit1"), QStringLiteral("2.00"));
   EXPECT_EQ(Value(0x0008), 28);
-  Find<SpinButtons>("MusQUpDownBtn1")->UpRight()->click();
+  ClickSpin("MusQUpDownBtn1", true);
   EXPECT_EQ(Value(0x0008), 28);
 
   Type("MusQEdit1", "1");
-  Find<QSlider>("ComEQQvalueBar")->setValue(60);
+  QTest::keyClick(Find<QSlider>("ComEQQvalueBar"), Qt::Key_End);  // the slider's top, 100
   EXPECT_EQ(Value(0x0008), 28);
   EXPECT_EQ(Find<QSlider>("ComEQQvalueBar")->value(), 28);
   EXPECT_EQ(Text("ComEQQvalueEdit"), QStringLiteral("2.00"));
   EXPECT_EQ(Value(0x0007), 30);  // the peaking Q is left alone
 
   // Back to a peaking band: its own Q shows again, and the limit is 100.
-  auto* type = Find<QComboBox>("MusModeBox1");
-  type->setCurrentIndex(0);
-  emit type->activated(0);
+  ChooseBand1Type(0);
   EXPECT_EQ(Text("MusQEdit1"), QStringLiteral("2.20"));
   EXPECT_EQ(binding->LastChangedAddress(), 0x0004);
   EXPECT_EQ(binding->LastChangedValue(), 0);

@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
+#include "FakeTickTimer.h"
 #include "WindowFixture.h"
 #include "model/Address.h"
 #include "model/BindingData.h"
 #include "model/ParameterModel.h"
-#include "platform/TickTimer.h"
 #include "ui/EqGraph.h"
 #include "ui/GraphPainter.h"
 #include "ui/GraphWidgets.h"
@@ -71,27 +71,6 @@ class FakeBinding final : public BindingForGraph {
 
  private:
   ParameterModel& m_Model;
-};
-
-class FakeTickTimer final : public TickTimer {
- public:
-  void SetTick(Tick tick) override { m_Tick = std::move(tick); }
-  void Start(std::chrono::milliseconds interval) override {
-    m_Interval = interval;
-    m_Running = true;
-  }
-  void Stop() override { m_Running = false; }
-  [[nodiscard]] bool IsRunning() const override { return m_Running; }
-  void Fire() {
-    if (m_Tick) m_Tick();
-  }
-  [[nodiscard]] bool HasTick() const { return static_cast<bool>(m_Tick); }
-  [[nodiscard]] std::chrono::milliseconds Interval() const { return m_Interval; }
-
- private:
-  Tick m_Tick;
-  std::chrono::milliseconds m_Interval{0};
-  bool m_Running = false;
 };
 
 constexpr int kMarkerEP1 = 0;
@@ -278,7 +257,19 @@ TEST_F(EqGraphTest, PressingAFilterMarkerThatIsOffShowsOffOverItsLowerEdge) {
     Press(Marker(c.marker), {12, 12});
     Release(Marker(c.marker), {12, 12});
     EXPECT_EQ(label->text(), QStringLiteral("OFF"));
-    EXPECT_EQ(label->pos(), QPoint(c.at.x() + 12 - label->width() / 2, c.at.y() + 24 - 5));
+    const int lowerEdgeLess5 = c.at.y() + 24 - 5;
+    EXPECT_EQ(label->pos(), QPoint(c.at.x() + 12 - label->width() / 2, lowerEdgeLess5));
+    // Where the text is seen: its capitals start at the label's top, under the font's room for
+    // taller glyphs, not lower down in the middle of a three-line box.
+    const QImage shown = label->grab().toImage();
+    int top = -1;
+    for (int y = 0; y < shown.height() && top < 0; ++y)
+      for (int x = 0; x < shown.width() && top < 0; ++x)
+        if (qAlpha(shown.pixel(x, y)) > 128) top = y;
+    ASSERT_GE(top, 0) << "the label shows nothing";
+    const QFontMetrics metrics(label->font());
+    EXPECT_LE(label->y() + top, lowerEdgeLess5 + metrics.ascent() - metrics.capHeight() + 1)
+        << "the text stands too low";
   }
 }
 

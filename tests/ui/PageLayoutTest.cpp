@@ -118,7 +118,8 @@ TEST_F(PageLayoutTest, NoTwoControlsOverlap) {
 }
 
 TEST_F(PageLayoutTest, PageContentStaysAboveTheGraphPanelAndInsideThePageArea) {
-  const QRect area = Find("RzGroupBox2")->geometry();
+  const QRect area(Find("RzGroupBox2")->mapTo(&Window(), QPoint(0, 0)),
+                   Find("RzGroupBox2")->size());
   const int graphTop = Find("AdvPanel1")->mapTo(&Window(), QPoint(0, 0)).y();
   for (int page = 0; page < kSystemPage; ++page) {
     ShowPage(page);

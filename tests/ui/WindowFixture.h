@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QTest>
 #include <QWidget>
 #include <memory>
 
@@ -17,6 +18,8 @@ class SharedWindowTest : public ::testing::Test {
   static void SetUpTestSuite() {
     m_SharedWindow = std::make_unique<TForm1>();
     m_SharedWindow->show();
+    m_SharedWindow->activateWindow();
+    (void)QTest::qWaitForWindowActive(m_SharedWindow.get());
   }
   static void TearDownTestSuite() { m_SharedWindow.reset(); }
 

@@ -23,6 +23,11 @@ class WindowFrameTest : public ::testing::Test {
   template <class T = QWidget> T* Find(const char* name) {
     return m_Window.findChild<T*>(QString::fromLatin1(name));
   }
+  // A control's rectangle in the window's coordinates.
+  QRect InWindow(const char* name) {
+    QWidget* w = Find(name);
+    return {w->mapTo(&m_Window, QPoint(0, 0)), w->size()};
+  }
   TForm1 m_Window;
 };
 
@@ -76,8 +81,8 @@ TEST_F(WindowFrameTest, RegionsFollowTheWindowSize) {
 
   EXPECT_EQ(Find("Image2")->geometry(), QRect(0, 0, 1336, 44));
   EXPECT_EQ(Find("RzBmpButton3")->geometry().right(), 1336 - 8 - 1);  // keeps its margin
-  EXPECT_EQ(Find("RzGroupBox1")->geometry(), QRect(0, 44, 120, 705));
-  EXPECT_EQ(Find("RzGroupBox2")->geometry(), QRect(122, 44, 1214, 705));
+  EXPECT_EQ(InWindow("RzGroupBox1"), QRect(0, 44, 120, 705));
+  EXPECT_EQ(InWindow("RzGroupBox2"), QRect(122, 44, 1214, 705));
   EXPECT_EQ(Find("FormPageItem")->geometry(), QRect(0, 0, 1014, 705));  // height only
   EXPECT_EQ(Find("AdvPanel1")->geometry(), QRect(2, 348, 1205, 346));
   EXPECT_EQ(Find("AdvPanel2")->size(), QSize(1150, 308));
