@@ -14,19 +14,18 @@
 namespace fenwave {
 namespace {
 
-// The window buttons from left to right.
-constexpr std::array<const char*, 3> kWindowButtonsLeftToRight = {"RzBmpButton2", "RzBmpButton1",
-                                                                  "RzBmpButton3"};
+// The title bar's buttons from left to right: About, then the window buttons.
+constexpr std::array<const char*, 4> kWindowButtonsLeftToRight = {"AboutBtn", "RzBmpButton2",
+                                                                  "RzBmpButton1", "RzBmpButton3"};
 
 constexpr std::string_view kShortcutCaption = "快捷键";
-constexpr std::string_view kShortcutText =
-    "Ctrl+1 … Ctrl+8：音乐 … 系统页面\n"
-    "F5：联机\n"
-    "F6：断开\n"
-    "Tab / Shift+Tab：下一个 / 上一个控件\n"
-    "空格、回车：按下按钮\n"
-    "方向键：调整滑块或数值\n"
-    "F1：本快捷键列表";
+constexpr std::string_view kShortcutText = "Ctrl+1 … Ctrl+8：音乐 … 系统页面\n"
+                                           "F5：联机\n"
+                                           "F6：断开\n"
+                                           "Tab / Shift+Tab：下一个 / 上一个控件\n"
+                                           "空格、回车：按下按钮\n"
+                                           "方向键：调整滑块或数值\n"
+                                           "F1：本快捷键列表";
 
 bool TakesTab(const QWidget* w, const QWidget* window) {
   return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window);
