@@ -82,4 +82,4 @@ void BM_FullPageMicrophone(benchmark::State& state) {
 }
 BENCHMARK(BM_FullPageMicrophone)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -35,7 +35,7 @@ void BM_PageResponse(benchmark::State& state) {
   }
   records[15] = {111, 60, 0, 1};
   records[16] = {211, 150, 0, 1};
-  records[17] = {104, 60, 0, 0.8}; // second sections
+  records[17] = {104, 60, 0, 0.8};  // second sections
   records[18] = {204, 150, 0, 0.8};
   std::array<ResponseCurve, 19> curves{};
   ResponseCurve sum{};
@@ -53,4 +53,4 @@ void BM_PageResponse(benchmark::State& state) {
 }
 BENCHMARK(BM_PageResponse)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -15,14 +15,16 @@ namespace {
 fenwave::DeviceImageTable SampleImage() {
   fenwave::DeviceImageTable image{};
   for (std::size_t m = 0; m < image.size(); ++m) {
-    for (std::size_t e = 0; e < image[m].size(); ++e) image[m][e] = static_cast<int>(m * 31 + e);
+    for (std::size_t e = 0; e < image[m].size(); ++e)
+      image[m][e] = static_cast<int>(m * 31 + e);
   }
   return image;
 }
 
 void BM_FormatBackup(benchmark::State& state) {
   const auto image = SampleImage();
-  for (auto _ : state) benchmark::DoNotOptimize(fenwave::FormatBackup(image));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(fenwave::FormatBackup(image));
 }
 BENCHMARK(BM_FormatBackup);
 
@@ -42,18 +44,18 @@ class TempProgramFolder {
   TempProgramFolder() {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "fenwave-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) m_path = pattern;
+    if (::mkdtemp(pattern.data()) != nullptr) m_Path = pattern;
   }
   ~TempProgramFolder() {
     std::error_code ec;
-    if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
+    if (!m_Path.empty()) std::filesystem::remove_all(m_Path, ec);
   }
   TempProgramFolder(const TempProgramFolder&) = delete;
   TempProgramFolder& operator=(const TempProgramFolder&) = delete;
-  [[nodiscard]] const std::string& path() const { return m_path; }
+  [[nodiscard]] const std::string& path() const { return m_Path; }
 
  private:
-  std::string m_path;
+  std::string m_Path;
 };
 
 void BM_SaveThroughLocalFiles(benchmark::State& state) {

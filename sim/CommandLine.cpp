@@ -70,7 +70,9 @@ const NumericOption* FindNumericOption(std::string_view name) {
 
 }  // namespace
 
-std::string_view SimUsage() { return kUsage; }
+std::string_view SimUsage() {
+  return kUsage;
+}
 
 ParsedArguments ParseSimArguments(std::span<const std::string_view> arguments) {
   SimOptions options;

@@ -54,14 +54,14 @@ class Device {
 
   // A silent device takes nothing and answers nothing, like one whose cable was pulled;
   // bytes already on their way still leave.
-  void SetSilent(bool silent) { m_silent = silent; }
-  [[nodiscard]] bool Silent() const { return m_silent; }
+  void SetSilent(bool silent) { m_Silent = silent; }
+  [[nodiscard]] bool Silent() const { return m_Silent; }
 
-  [[nodiscard]] const DeviceState& State() const { return m_state; }
+  [[nodiscard]] const DeviceState& State() const { return m_State; }
   // Grows with every write that changed the store, a password or a mode.
-  [[nodiscard]] std::uint64_t Revision() const { return m_revision; }
+  [[nodiscard]] std::uint64_t Revision() const { return m_Revision; }
   // Good frames taken so far.
-  [[nodiscard]] std::size_t FramesTaken() const { return m_framesTaken; }
+  [[nodiscard]] std::size_t FramesTaken() const { return m_FramesTaken; }
 
  private:
   [[nodiscard]] bool Stopped() const;
@@ -75,17 +75,17 @@ class Device {
     std::uint8_t byte;
   };
 
-  FaultOptions m_faults;
-  DeviceState m_state;
-  FrameSplitter m_splitter;
-  std::deque<QueuedByte> m_output;
-  std::optional<Millis> m_lastDue;
-  std::optional<Millis> m_lastReplyDue;
-  bool m_silent = false;
-  std::uint64_t m_revision = 0;
-  std::size_t m_framesTaken = 0;
-  std::size_t m_acks = 0;
-  std::size_t m_replies = 0;
+  FaultOptions m_Faults;
+  DeviceState m_State;
+  FrameSplitter m_Splitter;
+  std::deque<QueuedByte> m_Output;
+  std::optional<Millis> m_LastDue;
+  std::optional<Millis> m_LastReplyDue;
+  bool m_Silent = false;
+  std::uint64_t m_Revision = 0;
+  std::size_t m_FramesTaken = 0;
+  std::size_t m_Acks = 0;
+  std::size_t m_Replies = 0;
 };
 
 // The junk the device writes before a frame when asked to: none of it is FC or FE, so a

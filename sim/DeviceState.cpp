@@ -133,8 +133,8 @@ constexpr StartSetting kStartSettings[] = {
 };
 
 constexpr std::array<const char*, kModeCount> kModeNames = {
-    "KTV",  "Party", "Concert", "Cinema", "Jazz",      "Rock",   "Pop",   "Classic",
-    "Vocal", "Ballad", "Dance", "News",   "Live Show", "Studio", "Night",
+    "KTV",   "Party",  "Concert", "Cinema", "Jazz",      "Rock",   "Pop",   "Classic",
+    "Vocal", "Ballad", "Dance",   "News",   "Live Show", "Studio", "Night",
 };
 
 constexpr const char* kStartSystemPassword = "314159";
@@ -143,12 +143,13 @@ constexpr std::array<std::uint8_t, 4> kManagementCode = {0x5A, 0x3C, 0x9E, 0x17}
 
 constexpr std::uint16_t kUnityGain = 120;  // gain step of 0 dB
 
-std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+std::size_t Index(int i) {
+  return static_cast<std::size_t>(i);
+}
 
 // Entries of block m that hold `slot` in either bank: one entry, or two when the module keeps
 // the slot per bank.
-template <typename Fn>
-void ForEachBankEntry(int module, int slot, Fn&& fn) {
+template <typename Fn> void ForEachBankEntry(int module, int slot, Fn&& fn) {
   for (int bank = 0; bank < 2; ++bank) {
     const int entry = DeviceIndex(module, slot, bank);
     if (bank == 1 && entry == DeviceIndex(module, slot, 0)) break;
@@ -207,7 +208,9 @@ std::uint16_t WordAt(const Bytes& payload, std::size_t i) {
   return static_cast<std::uint16_t>(payload[i] | (payload[i + 1] << 8));
 }
 
-Outcome Ack(bool changed) { return {Kind::Ack, 0, {}, changed}; }
+Outcome Ack(bool changed) {
+  return {Kind::Ack, 0, {}, changed};
+}
 
 Outcome Reply(ParamAddress address, Bytes payload) {
   return {Kind::Reply, address, std::move(payload), false};
@@ -284,7 +287,8 @@ Outcome WritePassword(std::string& password, std::size_t digits, const Bytes& pa
       std::any_of(payload.begin(), payload.end(), [](std::uint8_t b) { return b > 9; }))
     return Ack(false);
   password.clear();
-  for (const std::uint8_t digit : payload) password.push_back(static_cast<char>('0' + digit));
+  for (const std::uint8_t digit : payload)
+    password.push_back(static_cast<char>('0' + digit));
   return Ack(true);
 }
 
@@ -292,23 +296,23 @@ Outcome ApplyWrite(DeviceState& state, ParamAddress address, const Bytes& payloa
   const int module = ModuleOf(address);
   const int slot = SlotOf(address);
   switch (address) {
-    case kLinkControlAddress:
-      // Connect request, keep-alive and any other code are taken; the disconnect request
-      // is the one frame the device leaves unanswered.
-      if (!payload.empty() && payload[0] == DisconnectRequest) return {};
-      return Ack(false);
-    case kModeSaveAddress:
-      return SaveMode(state, payload);
-    case kModeRecallAddress:
-      return RecallMode(state, payload);
-    case kSystemPasswordAddress:
-      return WritePassword(state.systemPassword, kSystemPasswordDigits, payload);
-    case kKeypadPasswordAddress:
-      return WritePassword(state.keypadPassword, kKeypadPasswordDigits, payload);
-    case kBlockWriteAddress:
-      return WriteBlock(state, payload);
-    default:
-      break;
+  case kLinkControlAddress:
+    // Connect request, keep-alive and any other code are taken; the disconnect request
+    // is the one frame the device leaves unanswered.
+    if (!payload.empty() && payload[0] == DisconnectRequest) return {};
+    return Ack(false);
+  case kModeSaveAddress:
+    return SaveMode(state, payload);
+  case kModeRecallAddress:
+    return RecallMode(state, payload);
+  case kSystemPasswordAddress:
+    return WritePassword(state.systemPassword, kSystemPasswordDigits, payload);
+  case kKeypadPasswordAddress:
+    return WritePassword(state.keypadPassword, kKeypadPasswordDigits, payload);
+  case kBlockWriteAddress:
+    return WriteBlock(state, payload);
+  default:
+    break;
   }
   if (module < kEqModules && address == BandFrameAddress[Index(module)] && payload.size() >= 12)
     return WriteBand(state, module, payload);
@@ -318,13 +322,15 @@ Outcome ApplyWrite(DeviceState& state, ParamAddress address, const Bytes& payloa
 Bytes Words(const Block& block, int count) {
   Bytes payload;
   payload.reserve(2 * Index(count));
-  for (int i = 0; i < count; ++i) AppendWord(payload, block[Index(i)]);
+  for (int i = 0; i < count; ++i)
+    AppendWord(payload, block[Index(i)]);
   return payload;
 }
 
 Bytes DigitBytes(const std::string& digits) {
   Bytes payload;
-  for (const char c : digits) payload.push_back(static_cast<std::uint8_t>(c - '0'));
+  for (const char c : digits)
+    payload.push_back(static_cast<std::uint8_t>(c - '0'));
   return payload;
 }
 
@@ -332,28 +338,28 @@ Bytes DigitBytes(const std::string& digits) {
 // serve, so that a reader waiting for the answer is never left hanging.
 Outcome AnswerRead(const DeviceState& state, ParamAddress address, const Bytes& payload) {
   switch (address) {
-    case kBlockReadAddress: {
-      if (payload.empty()) return Reply(address, {});
-      const int module = payload[0];
-      if (module >= kModuleCount) return Reply(MakeAddress(module, 0), {});
-      return Reply(MakeAddress(module, 0),
-                   Words(state.store[Index(module)], BlockEntryCount(module)));
-    }
-    case kModeNameAddress: {
-      if (payload.empty() || payload[0] >= kModeCount) return Reply(address, {});
-      Bytes name;
-      for (const char c : state.modes[payload[0]].name)
-        name.push_back(static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) - 0x20));
-      return Reply(address, std::move(name));
-    }
-    case kSystemPasswordAddress:
-      return Reply(address, DigitBytes(state.systemPassword));
-    case kKeypadPasswordAddress:
-      return Reply(address, DigitBytes(state.keypadPassword));
-    case kDeviceCodeAddress:
-      return Reply(address, Bytes(state.managementCode.begin(), state.managementCode.end()));
-    default:
-      break;
+  case kBlockReadAddress: {
+    if (payload.empty()) return Reply(address, {});
+    const int module = payload[0];
+    if (module >= kModuleCount) return Reply(MakeAddress(module, 0), {});
+    return Reply(MakeAddress(module, 0),
+                 Words(state.store[Index(module)], BlockEntryCount(module)));
+  }
+  case kModeNameAddress: {
+    if (payload.empty() || payload[0] >= kModeCount) return Reply(address, {});
+    Bytes name;
+    for (const char c : state.modes[payload[0]].name)
+      name.push_back(static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) - 0x20));
+    return Reply(address, std::move(name));
+  }
+  case kSystemPasswordAddress:
+    return Reply(address, DigitBytes(state.systemPassword));
+  case kKeypadPasswordAddress:
+    return Reply(address, DigitBytes(state.keypadPassword));
+  case kDeviceCodeAddress:
+    return Reply(address, Bytes(state.managementCode.begin(), state.managementCode.end()));
+  default:
+    break;
   }
   const int module = ModuleOf(address);
   const int slot = SlotOf(address);

@@ -18,7 +18,7 @@ class FrameSplitter {
   static constexpr std::chrono::milliseconds kDefaultStaleAfter{100};
 
   explicit FrameSplitter(std::chrono::milliseconds staleAfter = kDefaultStaleAfter)
-      : m_staleAfter(staleAfter) {}
+      : m_StaleAfter(staleAfter) {}
 
   // Takes the bytes that arrived at `now` and returns the complete frames with a correct
   // check byte, in order. A frame is found by hunting for FC B1 and reading LEN; when the
@@ -28,19 +28,19 @@ class FrameSplitter {
                                         std::chrono::milliseconds now);
 
   // Bytes held back as the start of a frame not yet complete.
-  [[nodiscard]] std::size_t Buffered() const { return m_buffer.size(); }
+  [[nodiscard]] std::size_t Buffered() const { return m_Buffer.size(); }
   // Bytes thrown away so far because they belonged to no good frame.
-  [[nodiscard]] std::size_t DroppedBytes() const { return m_dropped; }
+  [[nodiscard]] std::size_t DroppedBytes() const { return m_Dropped; }
 
  private:
   // Takes every good frame out of the buffer; with `flush` an incomplete frame start is not
   // waited for but skipped like junk.
   void Extract(std::vector<Bytes>& frames, bool flush);
 
-  std::chrono::milliseconds m_staleAfter;
-  std::chrono::milliseconds m_lastArrival{0};
-  Bytes m_buffer;
-  std::size_t m_dropped = 0;
+  std::chrono::milliseconds m_StaleAfter;
+  std::chrono::milliseconds m_LastArrival{0};
+  Bytes m_Buffer;
+  std::size_t m_Dropped = 0;
 };
 
 }  // namespace fenwave::sim

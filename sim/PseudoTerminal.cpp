@@ -11,25 +11,27 @@ namespace fenwave::sim {
 
 UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
   if (this != &other) {
-    if (m_fd >= 0) ::close(m_fd);
-    m_fd = other.Release();
+    if (m_Fd >= 0) ::close(m_Fd);
+    m_Fd = other.Release();
   }
   return *this;
 }
 
 UniqueFd::~UniqueFd() {
-  if (m_fd >= 0) ::close(m_fd);
+  if (m_Fd >= 0) ::close(m_Fd);
 }
 
 int UniqueFd::Release() {
-  const int fd = m_fd;
-  m_fd = -1;
+  const int fd = m_Fd;
+  m_Fd = -1;
   return fd;
 }
 
 namespace {
 
-std::string Failure(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string Failure(const char* what) {
+  return std::string(what) + ": " + std::strerror(errno);
+}
 
 }  // namespace
 

@@ -12,19 +12,19 @@ namespace fenwave::sim {
 class UniqueFd {
  public:
   UniqueFd() = default;
-  explicit UniqueFd(int fd) : m_fd(fd) {}
+  explicit UniqueFd(int fd) : m_Fd(fd) {}
   UniqueFd(const UniqueFd&) = delete;
   UniqueFd& operator=(const UniqueFd&) = delete;
-  UniqueFd(UniqueFd&& other) noexcept : m_fd(other.Release()) {}
+  UniqueFd(UniqueFd&& other) noexcept : m_Fd(other.Release()) {}
   UniqueFd& operator=(UniqueFd&& other) noexcept;
   ~UniqueFd();
 
-  [[nodiscard]] int Get() const { return m_fd; }
-  [[nodiscard]] bool Valid() const { return m_fd >= 0; }
+  [[nodiscard]] int Get() const { return m_Fd; }
+  [[nodiscard]] bool Valid() const { return m_Fd >= 0; }
   [[nodiscard]] int Release();
 
  private:
-  int m_fd = -1;
+  int m_Fd = -1;
 };
 
 class PseudoTerminal {
@@ -34,18 +34,18 @@ class PseudoTerminal {
   [[nodiscard]] static std::optional<PseudoTerminal> Open(std::string& error);
 
   // Non-blocking master descriptor.
-  [[nodiscard]] int Master() const { return m_master.Get(); }
+  [[nodiscard]] int Master() const { return m_Master.Get(); }
   // The path the application opens, e.g. /dev/pts/3.
-  [[nodiscard]] const std::string& SlavePath() const { return m_slavePath; }
+  [[nodiscard]] const std::string& SlavePath() const { return m_SlavePath; }
 
  private:
   PseudoTerminal(UniqueFd master, UniqueFd slave, std::string slavePath)
-      : m_master(std::move(master)), m_slave(std::move(slave)), m_slavePath(std::move(slavePath)) {}
+      : m_Master(std::move(master)), m_Slave(std::move(slave)), m_SlavePath(std::move(slavePath)) {}
 
-  UniqueFd m_master;
-  UniqueFd m_slave;  // held open, never read: keeps the terminal alive between the
+  UniqueFd m_Master;
+  UniqueFd m_Slave;  // held open, never read: keeps the terminal alive between the
                      // application's opens
-  std::string m_slavePath;
+  std::string m_SlavePath;
 };
 
 }  // namespace fenwave::sim

@@ -34,34 +34,30 @@ constexpr int kHangupRetryMs = 100;
 class Server {
  public:
   Server(const SimOptions& options, PseudoTerminal terminal, UniqueFd signals, std::ostream* log)
-      : m_device(options.faults),
-        m_terminal(std::move(terminal)),
-        m_signals(std::move(signals)),
-        m_log(log),
-        m_statePath(options.statePath),
-        m_start(Clock::now()) {}
+      : m_Device(options.faults), m_Terminal(std::move(terminal)), m_Signals(std::move(signals)),
+        m_Log(log), m_StatePath(options.statePath), m_Start(Clock::now()) {}
 
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
 
   // Writes the first state dump; false when the state file cannot be written.
   [[nodiscard]] bool WriteState() {
-    if (!m_statePath) return true;
-    m_writtenRevision = m_device.Revision();
-    if (WriteFileAtomically(*m_statePath, DescribeState(m_device.State()))) return true;
-    std::cerr << "fenwave-sim: cannot write " << *m_statePath << "\n";
+    if (!m_StatePath) return true;
+    m_WrittenRevision = m_Device.Revision();
+    if (WriteFileAtomically(*m_StatePath, DescribeState(m_Device.State()))) return true;
+    std::cerr << "fenwave-sim: cannot write " << *m_StatePath << "\n";
     return false;
   }
 
   // Serves until SIGTERM, SIGINT or SIGHUP.
   void Run() {
-    while (m_running) {
+    while (m_Running) {
       QueueDueOutput();
       Flush();
       pollfd fds[2] = {
-          {m_hungUp ? -1 : m_terminal.Master(),
-           static_cast<short>(POLLIN | (m_pending.empty() ? 0 : POLLOUT)), 0},
-          {m_signals.Get(), POLLIN, 0},
+          {m_HungUp ? -1 : m_Terminal.Master(),
+           static_cast<short>(POLLIN | (m_Pending.empty() ? 0 : POLLOUT)), 0},
+          {m_Signals.Get(), POLLIN, 0},
       };
       if (::poll(fds, 2, Timeout()) < 0) {
         if (errno == EINTR) continue;
@@ -69,96 +65,96 @@ class Server {
         return;
       }
       if (fds[1].revents & POLLIN) TakeSignals();
-      m_hungUp = false;  // try the master again on the next round
+      m_HungUp = false;  // try the master again on the next round
       if (fds[0].revents & POLLIN) {
         ReadMaster();
       } else if (fds[0].revents & (POLLHUP | POLLERR)) {
-        m_hungUp = true;
+        m_HungUp = true;
       }
-      if (m_statePath && m_device.Revision() != m_writtenRevision) (void)WriteState();
+      if (m_StatePath && m_Device.Revision() != m_WrittenRevision) (void)WriteState();
     }
   }
 
  private:
   [[nodiscard]] Millis Elapsed() const {
-    return std::chrono::duration_cast<Millis>(Clock::now() - m_start);
+    return std::chrono::duration_cast<Millis>(Clock::now() - m_Start);
   }
 
   void Log(const std::string& line) {
-    if (m_log != nullptr) *m_log << line << std::endl;
+    if (m_Log != nullptr) *m_Log << line << std::endl;
   }
 
   [[nodiscard]] int Timeout() const {
-    if (m_hungUp) return kHangupRetryMs;
-    const std::optional<Millis> next = m_device.NextOutputTime();
+    if (m_HungUp) return kHangupRetryMs;
+    const std::optional<Millis> next = m_Device.NextOutputTime();
     if (!next) return -1;
     const Millis wait = *next - Elapsed();
     return wait.count() <= 0 ? 0 : static_cast<int>(wait.count());
   }
 
   void QueueDueOutput() {
-    const Bytes due = m_device.TakeOutput(Elapsed());
+    const Bytes due = m_Device.TakeOutput(Elapsed());
     if (due.empty()) return;
     Log(TrafficLine(Elapsed(), Direction::Out, due));
-    m_pending.insert(m_pending.end(), due.begin(), due.end());
+    m_Pending.insert(m_Pending.end(), due.begin(), due.end());
   }
 
   // Writes what the master takes now; the rest waits for POLLOUT.
   void Flush() {
-    while (!m_pending.empty()) {
-      const ssize_t n = ::write(m_terminal.Master(), m_pending.data(), m_pending.size());
+    while (!m_Pending.empty()) {
+      const ssize_t n = ::write(m_Terminal.Master(), m_Pending.data(), m_Pending.size());
       if (n <= 0) {
         if (n < 0 && errno == EINTR) continue;
         return;  // EAGAIN: the terminal's buffer is full; EIO: no reader
       }
-      m_pending.erase(m_pending.begin(), m_pending.begin() + n);
+      m_Pending.erase(m_Pending.begin(), m_Pending.begin() + n);
     }
   }
 
   void ReadMaster() {
     std::uint8_t buffer[4096];
-    const ssize_t n = ::read(m_terminal.Master(), buffer, sizeof buffer);
+    const ssize_t n = ::read(m_Terminal.Master(), buffer, sizeof buffer);
     if (n > 0) {
       const std::span<const std::uint8_t> bytes(buffer, static_cast<std::size_t>(n));
       const Millis now = Elapsed();
       Log(TrafficLine(now, Direction::In, bytes));
-      m_device.Receive(bytes, now);
+      m_Device.Receive(bytes, now);
     } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
       // EIO: no one has the slave open (only possible if our own slave descriptor is gone).
-      m_hungUp = true;
+      m_HungUp = true;
     }
   }
 
   void TakeSignals() {
     signalfd_siginfo info{};
-    while (::read(m_signals.Get(), &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+    while (::read(m_Signals.Get(), &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
       switch (info.ssi_signo) {
-        case SIGUSR1:
-          m_device.SetSilent(true);
-          Log(NoteLine(Elapsed(), "silent (SIGUSR1)"));
-          break;
-        case SIGUSR2:
-          m_device.SetSilent(false);
-          Log(NoteLine(Elapsed(), "answering (SIGUSR2)"));
-          break;
-        default:
-          Log(NoteLine(Elapsed(), "ending"));
-          m_running = false;
-          break;
+      case SIGUSR1:
+        m_Device.SetSilent(true);
+        Log(NoteLine(Elapsed(), "silent (SIGUSR1)"));
+        break;
+      case SIGUSR2:
+        m_Device.SetSilent(false);
+        Log(NoteLine(Elapsed(), "answering (SIGUSR2)"));
+        break;
+      default:
+        Log(NoteLine(Elapsed(), "ending"));
+        m_Running = false;
+        break;
       }
     }
   }
 
-  Device m_device;
-  PseudoTerminal m_terminal;
-  UniqueFd m_signals;
-  std::ostream* m_log;
-  std::optional<std::string> m_statePath;
-  Clock::time_point m_start;
-  Bytes m_pending;
-  std::uint64_t m_writtenRevision = 0;
-  bool m_hungUp = false;
-  bool m_running = true;
+  Device m_Device;
+  PseudoTerminal m_Terminal;
+  UniqueFd m_Signals;
+  std::ostream* m_Log;
+  std::optional<std::string> m_StatePath;
+  Clock::time_point m_Start;
+  Bytes m_Pending;
+  std::uint64_t m_WrittenRevision = 0;
+  bool m_HungUp = false;
+  bool m_Running = true;
 };
 
 int Main(int argc, char** argv) {
@@ -177,7 +173,8 @@ int Main(int argc, char** argv) {
   // The signals are taken through a descriptor, polled with the terminal.
   sigset_t handled;
   sigemptyset(&handled);
-  for (const int s : {SIGUSR1, SIGUSR2, SIGTERM, SIGINT, SIGHUP}) sigaddset(&handled, s);
+  for (const int s : {SIGUSR1, SIGUSR2, SIGTERM, SIGINT, SIGHUP})
+    sigaddset(&handled, s);
   if (::sigprocmask(SIG_BLOCK, &handled, nullptr) != 0) {
     std::cerr << "fenwave-sim: sigprocmask: " << std::strerror(errno) << "\n";
     return 1;
@@ -223,4 +220,6 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace fenwave::sim
 
-int main(int argc, char** argv) { return fenwave::sim::Main(argc, argv); }
+int main(int argc, char** argv) {
+  return fenwave::sim::Main(argc, argv);
+}

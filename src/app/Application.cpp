@@ -25,8 +25,8 @@
 #include "ui/Theme.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
-#include "version/Version.h"
 #include "ui/WindowHooks.h"
+#include "version/Version.h"
 
 namespace fenwave {
 namespace {

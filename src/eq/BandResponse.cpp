@@ -28,9 +28,9 @@ constexpr std::array<PassKind, 10> kLowPassKinds = {
 // stretched over 0..π and the points outside it repeat the response at u or at 511·u.
 struct SweepRule {
   int edge;
-  bool edgeInside; // the edge point itself evaluates ω = 0 (shelves) rather than u (filters)
+  bool edgeInside;  // the edge point itself evaluates ω = 0 (shelves) rather than u (filters)
 };
-constexpr SweepRule kPeakingSweep{0, true}; // every point i evaluates i·u
+constexpr SweepRule kPeakingSweep{0, true};  // every point i evaluates i·u
 constexpr SweepRule kShelfSweep{120, true};
 constexpr SweepRule kPassSweep{140, false};
 
@@ -154,7 +154,7 @@ void ShiftOntoGrid(const Sweep& r, int g, ResponseCurve& curve) {
   }
 }
 
-} // namespace
+}  // namespace
 
 void BandResponse(const EqBand& band, ResponseCurve& curve) {
   const int code = band.type;
@@ -195,4 +195,4 @@ void BandResponse(const EqBand& band, ResponseCurve& curve) {
   ShiftOntoGrid(r, SnappedGridPoint(band.frequency), curve);
 }
 
-} // namespace fenwave
+}  // namespace fenwave

@@ -18,10 +18,10 @@ inline constexpr int kLowPassBase = 200;
 
 // One filter record of a page's graph.
 struct EqBand {
-  int type = kPeakingCode; // filter type code
-  double frequency = 1000; // Hz: centre, corner or shelf frequency
-  double gain = 0;         // dB: peak or shelf gain; 0 for high-pass and low-pass records
-  double q = 1;            // bandwidth, shelf slope, or the user Q of a filter
+  int type = kPeakingCode;  // filter type code
+  double frequency = 1000;  // Hz: centre, corner or shelf frequency
+  double gain = 0;          // dB: peak or shelf gain; 0 for high-pass and low-pass records
+  double q = 1;             // bandwidth, shelf slope, or the user Q of a filter
 };
 
 // dB values at the grid points 0..512; 0 dB is unity gain.
@@ -33,4 +33,4 @@ using ResponseCurve = std::array<float, kGridPoints>;
 // and low-pass kinds 6..9 and records with a non-finite field give a flat 0 dB curve.
 void BandResponse(const EqBand& band, ResponseCurve& curve);
 
-} // namespace fenwave
+}  // namespace fenwave

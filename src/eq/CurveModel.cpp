@@ -10,7 +10,7 @@ namespace fenwave {
 namespace {
 
 constexpr char kLineBreak = '\r';
-constexpr int kFilterLabelLift = 5; // a filter's label overlaps its marker's lower edge
+constexpr int kFilterLabelLift = 5;  // a filter's label overlaps its marker's lower edge
 // The 24 dB families whose records carry a second section: high-pass 111..199, low-pass 211 on.
 constexpr int kHighPass24From = kHighPass24Code;
 constexpr int kLowPass24From = 211;
@@ -44,7 +44,7 @@ void ResponseAtWholeHertz(EqBand band, ResponseCurve& curve) {
   BandResponse(band, curve);
 }
 
-} // namespace
+}  // namespace
 
 const ResponseCurve& CurveModel::RecordCurve(int index) const {
   if (index < 0 || index >= kMaxRecords) index = 0;
@@ -70,7 +70,7 @@ MarkerPosition CurveModel::Place(int marker, const EqBand& band, SurfaceSize sur
 }
 
 DrawnCurve CurveModel::DrawCurve(const CurveRequest& request, const ParameterModel& model,
-                                   const EqPassStates& eqPass) {
+                                 const EqPassStates& eqPass) {
   DrawnCurve out;
   if (request.module < 0 || request.module >= kSystem) return out;
   out.drawn = true;
@@ -84,7 +84,7 @@ DrawnCurve CurveModel::DrawCurve(const CurveRequest& request, const ParameterMod
   if (m_Records.filterCount >= 1) out.markers[kHighPassMarker].visible = true;
   if (m_Records.filterCount == 2) out.markers[kLowPassMarker].visible = true;
 
-  int anchor = -1; // the marker the value label is placed against
+  int anchor = -1;  // the marker the value label is placed against
   for (int i = 0; i <= last; ++i) {
     if (request.sel != kAllRecords && request.sel != i) continue;
     Recompute(i);
@@ -133,4 +133,4 @@ CurveColours CurveColoursFor(int page, bool micGroupB) {
   return page == 1 && micGroupB ? kGroupBColours : kDefaultColours;
 }
 
-} // namespace fenwave
+}  // namespace fenwave

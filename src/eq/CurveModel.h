@@ -16,7 +16,7 @@ namespace fenwave {
 
 class ParameterModel;
 
-inline constexpr int kAllRecords = 20; // the record index that recomputes every record
+inline constexpr int kAllRecords = 20;  // the record index that recomputes every record
 inline constexpr double kSecondSectionQ = 0.8;
 inline constexpr int kHighPassSecondCode = 104;
 inline constexpr int kLowPassSecondCode = 204;
@@ -30,10 +30,10 @@ struct LabelSize {
 };
 
 struct CurveRequest {
-  int sel = kAllRecords; // the record whose marker and label are updated, or kAllRecords
-  int module = 0;        // the page's EQ module
+  int sel = kAllRecords;  // the record whose marker and label are updated, or kAllRecords
+  int module = 0;         // the page's EQ module
   SurfaceSize surface{950, 208};
-  LabelSize label; // the value label's current size, for centring it on its marker
+  LabelSize label;  // the value label's current size, for centring it on its marker
 };
 
 struct CurvePoint {
@@ -56,21 +56,21 @@ struct ValueLabel {
 };
 
 struct DrawnCurve {
-  bool drawn = false;         // false: the module has no graph and nothing changes at all
-  bool eqPassVisible = false; // the "EQ PASS" overlay
-  std::array<CurvePoint, kGridPoints> points{}; // the smooth curve runs through these
+  bool drawn = false;          // false: the module has no graph and nothing changes at all
+  bool eqPassVisible = false;  // the "EQ PASS" overlay
+  std::array<CurvePoint, kGridPoints> points{};  // the smooth curve runs through these
   std::array<MarkerUpdate, kMarkerCount> markers{};
-  std::optional<ValueLabel> label; // empty: the label stays as it is
+  std::optional<ValueLabel> label;  // empty: the label stays as it is
 };
 
 // Owns the record list of the page last drawn and the curve of every record, so that a drawing
 // for one record recomputes only that record (and its second section) and adds the kept rest.
 class CurveModel {
-public:
+ public:
   // One drawing of the graph's curve: reloads the page's records, recomputes the requested ones
   // and returns everything the widgets show. The frame under the curve is FrameLines.
   [[nodiscard]] DrawnCurve DrawCurve(const CurveRequest& request, const ParameterModel& model,
-                                       const EqPassStates& eqPass);
+                                     const EqPassStates& eqPass);
 
   // The record list as the last drawing loaded it (the dragged markers' controls come from it).
   [[nodiscard]] const PageRecords& Records() const { return m_Records; }
@@ -80,7 +80,7 @@ public:
   // The summed response of the last drawing, in dB per grid point.
   [[nodiscard]] const ResponseCurve& Total() const { return m_Total; }
 
-private:
+ private:
   void Recompute(int index);
   [[nodiscard]] MarkerPosition Place(int marker, const EqBand& band, SurfaceSize surface) const;
 
@@ -101,7 +101,7 @@ struct Argb {
 
 struct CurveColours {
   Argb curve;
-  Rgb label; // the value label's text
+  Rgb label;  // the value label's text
   bool operator==(const CurveColours&) const = default;
 };
 
@@ -111,4 +111,4 @@ inline constexpr CurveColours kDefaultColours{{255, 0, 204, 255}, {199, 255, 255
 // Orange while the microphone page (page 1) shows microphone group B, cyan otherwise.
 [[nodiscard]] CurveColours CurveColoursFor(int page, bool micGroupB);
 
-} // namespace fenwave
+}  // namespace fenwave

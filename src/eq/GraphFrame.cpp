@@ -10,7 +10,7 @@
 namespace fenwave {
 namespace {
 
-constexpr double kGainRange = kGraphTopGain - kGraphBottomGain; // 36 dB
+constexpr double kGainRange = kGraphTopGain - kGraphBottomGain;  // 36 dB
 
 // Frequency lines after the left border, in drawing order.
 constexpr std::array<double, kFrequencyLineCount - 1> kFrequencyLines = {
@@ -33,7 +33,7 @@ constexpr std::array<GainLabelSpec, 7> kGainLabels = {{
 }};
 constexpr int kGainLabelWidth = 32;
 constexpr int kGainLabelHeight = 13;
-constexpr int kGainLabelGap = 2; // between a gain label's right edge and the graph
+constexpr int kGainLabelGap = 2;  // between a gain label's right edge and the graph
 
 struct FrequencyLabelSpec {
   std::string_view name;
@@ -57,7 +57,7 @@ constexpr int kFrequencyLabelHeight = 13;
 
 static_assert(kGainLabels.size() + kFrequencyLabels.size() == kAxisLabelCount);
 
-} // namespace
+}  // namespace
 
 double FrequencyToX(double hz, int width) {
   return (std::log10(std::max(hz, 1.0)) - 1.0) / kGridDecades * width;
@@ -124,4 +124,4 @@ std::array<AxisLabel, kAxisLabelCount> AxisLabels(SurfaceSize surface, PanelOrig
   return labels;
 }
 
-} // namespace fenwave
+}  // namespace fenwave

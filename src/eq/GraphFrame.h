@@ -7,8 +7,8 @@
 
 namespace fenwave {
 
-inline constexpr double kGraphTopGain = 12;     // dB at y = 0
-inline constexpr double kGraphBottomGain = -24; // dB at y = H − 1
+inline constexpr double kGraphTopGain = 12;      // dB at y = 0
+inline constexpr double kGraphBottomGain = -24;  // dB at y = H − 1
 
 // x of a frequency on a surface `width` pixels wide: 10 Hz at 0, 24000 Hz at width. Frequencies
 // below 1 Hz are taken as 1 Hz, as on the response grid.
@@ -26,8 +26,8 @@ struct Rgb {
   int blue;
   bool operator==(const Rgb&) const = default;
 };
-inline constexpr Rgb kMajorGridColour{0, 102, 51}; // borders, frequency lines, every 3 dB
-inline constexpr Rgb kMinorGridColour{0, 18, 9};   // the other whole-dB lines
+inline constexpr Rgb kMajorGridColour{0, 102, 51};  // borders, frequency lines, every 3 dB
+inline constexpr Rgb kMinorGridColour{0, 18, 9};    // the other whole-dB lines
 inline constexpr Rgb kAxisLabelColour{255, 255, 255};
 
 struct SurfaceSize {
@@ -51,8 +51,8 @@ struct FrameLine {
   bool operator==(const FrameLine&) const = default;
 };
 
-inline constexpr int kGainLineCount = 37;      // every whole dB from −24 to +12
-inline constexpr int kFrequencyLineCount = 29; // the left border and 28 frequencies
+inline constexpr int kGainLineCount = 37;       // every whole dB from −24 to +12
+inline constexpr int kFrequencyLineCount = 29;  // the left border and 28 frequencies
 inline constexpr int kFrameLineCount = kGainLineCount + kFrequencyLineCount + 2;
 
 // The frame's lines in drawing order, over a background fill of (0, 0, W, H): the gain lines from
@@ -64,7 +64,7 @@ enum class LabelAlignment { kRight, kCentre };
 
 // An axis label of the outer graph panel: bold white text on a transparent background.
 struct AxisLabel {
-  std::string_view name; // object name
+  std::string_view name;  // object name
   std::string_view text;
   int left;
   int top;
@@ -81,4 +81,4 @@ inline constexpr int kAxisLabelCount = 17;
 [[nodiscard]] std::array<AxisLabel, kAxisLabelCount> AxisLabels(SurfaceSize surface,
                                                                 PanelOrigin inner);
 
-} // namespace fenwave
+}  // namespace fenwave

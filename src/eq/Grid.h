@@ -4,10 +4,10 @@
 
 namespace fenwave {
 
-inline constexpr int kGridSize = 512;                        // grid intervals N
-inline constexpr int kGridPoints = kGridSize + 1;            // 513 points
-inline constexpr double kGridDecades = 3.380211241711606;    // log10(24000) − 1
-inline constexpr int kGridCentre = 256;                      // design frequency before the shift
+inline constexpr int kGridSize = 512;                      // grid intervals N
+inline constexpr int kGridPoints = kGridSize + 1;          // 513 points
+inline constexpr double kGridDecades = 3.380211241711606;  // log10(24000) − 1
+inline constexpr int kGridCentre = 256;                    // design frequency before the shift
 
 // Real grid position of a frequency (1000 Hz gives 302.94).
 [[nodiscard]] double GridIndex(double hz);

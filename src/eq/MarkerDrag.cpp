@@ -8,15 +8,15 @@
 namespace fenwave {
 namespace {
 
-constexpr double kLowestHz = 19;     // left limit of every marker and lowest target
-constexpr double kHighestHz = 20600; // highest target ("20600.0", the last table step)
+constexpr double kLowestHz = 19;      // left limit of every marker and lowest target
+constexpr double kHighestHz = 20600;  // highest target ("20600.0", the last table step)
 constexpr ParamAddress kEchoLowPassAddress = MakeAddress(kEcho, 5);
 
 // Where a filter marker stops: once the step under it reaches `step` (from above or below),
 // it is held at `hz` and does not move horizontally.
 struct FilterStop {
-  int marker;     // the marker it holds; −1 for every restricted marker of the page
-  bool atOrAbove; // tentative step ≥ step (else ≤ step)
+  int marker;      // the marker it holds; −1 for every restricted marker of the page
+  bool atOrAbove;  // tentative step ≥ step (else ≤ step)
   int step;
   double hz;
 };
@@ -30,17 +30,17 @@ struct PageDragRule {
 };
 
 constexpr int kUnrestricted = kMarkerCount;
-constexpr FilterStop kOutputStop{-1, true, 143, 309}; // microphone and output high-pass range
+constexpr FilterStop kOutputStop{-1, true, 143, 309};  // microphone and output high-pass range
 
 constexpr std::array<PageDragRule, 8> kPageDragRules = {{
-    {kUnrestricted, {}, 0},                                                            // music
-    {15, {kOutputStop}, 1},                                                            // microphone
-    {3, {{{kHighPassMarker, true, 241, 2000}, {kLowPassMarker, false, 168, 500}}}, 2}, // effect
-    {5, {kOutputStop}, 1},                                                             // main
-    {5, {kOutputStop}, 1},                                                             // center
-    {3, {kOutputStop}, 1},                                                             // subwoofer
-    {5, {kOutputStop}, 1},                                                             // surround
-    {kUnrestricted, {}, 0},                                                            // system
+    {kUnrestricted, {}, 0},  // music
+    {15, {kOutputStop}, 1},  // microphone
+    {3, {{{kHighPassMarker, true, 241, 2000}, {kLowPassMarker, false, 168, 500}}}, 2},  // effect
+    {5, {kOutputStop}, 1},                                                              // main
+    {5, {kOutputStop}, 1},                                                              // center
+    {3, {kOutputStop}, 1},                                                              // subwoofer
+    {5, {kOutputStop}, 1},                                                              // surround
+    {kUnrestricted, {}, 0},                                                             // system
 }};
 
 const PageDragRule& RuleOfPage(int page) {
@@ -69,11 +69,11 @@ int FilterRecordOfPress(int marker, int module) {
 }
 
 void Add(TickPlan& plan, const RecordControl& control, int value, bool send) {
-  if (control.empty()) return; // a filter record has no gain control
+  if (control.empty()) return;  // a filter record has no gain control
   plan.calls[plan.count++] = {control, value, send};
 }
 
-} // namespace
+}  // namespace
 
 PressAction MarkerDrag::Press(int markerIndex, MousePoint grab, bool startupComplete, int module) {
   m_Grab = grab;
@@ -192,7 +192,7 @@ std::optional<RedrawRequest> MarkerDrag::RedrawAfterChange(ParamAddress lastChan
   m_LastDrawnAddress = lastChangedAddress;
   m_LastDrawnValue = lastChangedValue;
   const int element = EqElementOf(lastChangedAddress) / 256;
-  if (element == 255) return std::nullopt; // the reverb has no curve
+  if (element == 255) return std::nullopt;  // the reverb has no curve
   return RedrawRequest{element, ModuleOf(lastChangedAddress)};
 }
 
@@ -201,4 +201,4 @@ int EchoLowPassStep(int frequencyStep) {
   return std::max(frequencyStep - kLowPassTableOffset, 0);
 }
 
-} // namespace fenwave
+}  // namespace fenwave

@@ -30,8 +30,8 @@ struct SurfaceRect {
 
 enum class PressKind {
   kNothing,
-  kSelectBand, // click the page's numbered band label `index`
-  kShowFilter, // DrawCurve with record `index` of the page's module, which shows its label
+  kSelectBand,  // click the page's numbered band label `index`
+  kShowFilter,  // DrawCurve with record `index` of the page's module, which shows its label
 };
 
 struct PressAction {
@@ -41,23 +41,23 @@ struct PressAction {
 };
 
 struct MoveInput {
-  MousePoint mouse;      // the mouse position inside the marker
-  MarkerPosition marker; // the marker's current top-left corner
+  MousePoint mouse;       // the mouse position inside the marker
+  MarkerPosition marker;  // the marker's current top-left corner
   SurfaceRect surface;
-  int page = 0; // the page shown (0..7)
+  int page = 0;  // the page shown (0..7)
 };
 
 struct MarkerMove {
-  MarkerPosition position; // where the marker goes
-  int frequencyStep = 0;   // FrequencyTable step under the marker's centre
-  int gainStep = 0;        // GainStep under the marker's centre
+  MarkerPosition position;  // where the marker goes
+  int frequencyStep = 0;    // FrequencyTable step under the marker's centre
+  int gainStep = 0;         // GainStep under the marker's centre
 };
 
 // One ApplyValue for the window to run on a record's control.
 struct ApplyCall {
   RecordControl control;
-  int value = 0;     // the step shown (and stored, and sent unless display-only)
-  bool send = false; // false: display-only
+  int value = 0;      // the step shown (and stored, and sent unless display-only)
+  bool send = false;  // false: display-only
 };
 
 // The tick's ApplyValue calls, in the order they are to run.
@@ -68,7 +68,7 @@ struct TickPlan {
 };
 
 struct RedrawRequest {
-  int sel = 0; // record index for DrawCurve
+  int sel = 0;  // record index for DrawCurve
   int module = 0;
   bool operator==(const RedrawRequest&) const = default;
 };
@@ -76,7 +76,7 @@ struct RedrawRequest {
 // The drag state of the graph: one instance for the window's life. Targets and applied steps
 // persist between drags.
 class MarkerDrag {
-public:
+ public:
   // Mouse down on a control of the graph: `markerIndex` is the marker's table index, −1 when the
   // control pressed is no marker. Presses before start-up has completed do nothing.
   [[nodiscard]] PressAction Press(int markerIndex, MousePoint grab, bool startupComplete,
@@ -106,9 +106,9 @@ public:
   [[nodiscard]] int AppliedFrequencyStep() const { return m_AppliedFrequencyStep; }
   [[nodiscard]] int AppliedGainStep() const { return m_AppliedGainStep; }
 
-private:
+ private:
   bool m_Dragging = false;
-  bool m_StartupComplete = false; // as of the press
+  bool m_StartupComplete = false;  // as of the press
   MousePoint m_Grab;
   int m_DraggedIndex = -1;
   int m_DragRecord = 0;
@@ -124,4 +124,4 @@ private:
 // last step, otherwise the step less 168 (not below 0).
 [[nodiscard]] int EchoLowPassStep(int frequencyStep);
 
-} // namespace fenwave
+}  // namespace fenwave

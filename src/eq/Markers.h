@@ -16,8 +16,8 @@ inline constexpr std::array<std::string_view, kMarkerCount> EqMarkerNames = {
     "EP10", "EP11", "EP12", "EP13", "EP14", "EP15", "HPF", "LPF",
 };
 
-inline constexpr int kBandMarkerSize = 14;   // EP1..EP15 are 14 × 14 pixels
-inline constexpr int kFilterMarkerSize = 24; // HPF and LPF are 24 × 24 pixels
+inline constexpr int kBandMarkerSize = 14;    // EP1..EP15 are 14 × 14 pixels
+inline constexpr int kFilterMarkerSize = 24;  // HPF and LPF are 24 × 24 pixels
 
 // Width and height of the square marker at a marker-table index.
 [[nodiscard]] constexpr int MarkerSize(int index) {
@@ -31,4 +31,4 @@ struct MarkerPosition {
   bool operator==(const MarkerPosition&) const = default;
 };
 
-} // namespace fenwave
+}  // namespace fenwave

@@ -11,21 +11,21 @@ namespace {
 // How a module's high-pass record reads its type.
 enum class HighPassRule {
   kNone,
-  kFixed12,     // always the 12 dB section
-  kSlopeSwitch, // slope slot: 0 "12dB", anything else "24dB"
-  kTypeList,    // subwoofer type list
+  kFixed12,      // always the 12 dB section
+  kSlopeSwitch,  // slope slot: 0 "12dB", anything else "24dB"
+  kTypeList,     // subwoofer type list
 };
 // How a module's low-pass record reads its type and frequency.
 enum class LowPassRule {
   kNone,
-  kEcho,     // 12 dB section on LowPassScale, step 194 "Off"
-  kTypeList, // subwoofer type list, FrequencyTable step without an off state
+  kEcho,      // 12 dB section on LowPassScale, step 194 "Off"
+  kTypeList,  // subwoofer type list, FrequencyTable step without an off state
 };
 
 // The slots of one filter; −1 where the filter has no such slot.
 struct FilterSlots {
   int frequency = -1;
-  int mode = -1; // slope switch or type list
+  int mode = -1;  // slope switch or type list
   int userQ = -1;
 };
 
@@ -43,7 +43,7 @@ constexpr PageLayout kNoCurve{};
 constexpr std::array<PageLayout, kEqModules> kPageLayouts = {{
     {10, HighPassRule::kNone, {}, LowPassRule::kNone, {}},
     {15, HighPassRule::kFixed12, {0, -1, -1}, LowPassRule::kNone, {}},
-    {15, HighPassRule::kNone, {}, LowPassRule::kNone, {}}, // group B: its filter is A's
+    {15, HighPassRule::kNone, {}, LowPassRule::kNone, {}},  // group B: its filter is A's
     {3, HighPassRule::kFixed12, {4, -1, -1}, LowPassRule::kEcho, {5, -1, -1}},
     kNoCurve,
     {5, HighPassRule::kSlopeSwitch, {16, 18, -1}, LowPassRule::kNone, {}},
@@ -165,7 +165,7 @@ PageRecord LowPassRecord(const ParameterModel& model, int module, const PageLayo
   return r;
 }
 
-} // namespace
+}  // namespace
 
 PageRecords LoadPageRecords(const ParameterModel& model, int module) {
   PageRecords page;
@@ -190,4 +190,4 @@ PageRecords LoadPageRecords(const ParameterModel& model, int module) {
   return page;
 }
 
-} // namespace fenwave
+}  // namespace fenwave

@@ -20,19 +20,19 @@ inline constexpr int kHighPassRecord = 15;
 inline constexpr int kLowPassRecord = 16;
 
 // Filter type codes the loader produces (EqBand type codes).
-inline constexpr int kOtherBandCode = 3;       // a band type the graph draws flat
-inline constexpr int kHighPassOffCode = 100;   // a high-pass at step 0 ("Off")
-inline constexpr int kHighPass12Code = 102;    // fixed 12 dB high-pass
-inline constexpr int kHighPass24Code = 111;    // main and center high-pass with slope "24dB"
-inline constexpr int kLowPassOffCode = 200;    // echo low-pass at step 194 ("Off")
-inline constexpr int kLowPass12Code = 202;     // echo low-pass
-inline constexpr double kHighPassOffHz = 19.0; // where a high-pass that is off is drawn
+inline constexpr int kOtherBandCode = 3;        // a band type the graph draws flat
+inline constexpr int kHighPassOffCode = 100;    // a high-pass at step 0 ("Off")
+inline constexpr int kHighPass12Code = 102;     // fixed 12 dB high-pass
+inline constexpr int kHighPass24Code = 111;     // main and center high-pass with slope "24dB"
+inline constexpr int kLowPassOffCode = 200;     // echo low-pass at step 194 ("Off")
+inline constexpr int kLowPass12Code = 202;      // echo low-pass
+inline constexpr double kHighPassOffHz = 19.0;  // where a high-pass that is off is drawn
 
 // A control bound to one of a record's parameters.
 struct RecordControl {
-  std::string_view name; // objectName; empty when the record has no such control
+  std::string_view name;  // objectName; empty when the record has no such control
   WidgetKind kind = WidgetKind::kNone;
-  ParamAddress address = 0; // the slot the control is bound to
+  ParamAddress address = 0;  // the slot the control is bound to
   [[nodiscard]] bool empty() const { return name.empty(); }
   bool operator==(const RecordControl&) const = default;
 };
@@ -49,10 +49,10 @@ struct PageRecord {
 
 struct PageRecords {
   std::array<PageRecord, kMaxRecords> records{};
-  int bandCount = 0;       // n: band records 0 .. n − 1
-  int filterCount = 0;     // f: filter records n .. n + f − 1
-  bool highPass24 = false; // the high-pass record gets a second section (HighPassSecond)
-  bool lowPass24 = false;  // the low-pass record gets a second section (LowPassSecond)
+  int bandCount = 0;        // n: band records 0 .. n − 1
+  int filterCount = 0;      // f: filter records n .. n + f − 1
+  bool highPass24 = false;  // the high-pass record gets a second section (HighPassSecond)
+  bool lowPass24 = false;   // the low-pass record gets a second section (LowPassSecond)
 
   // Index of the last record that takes part in the curve; −1 for a page without records.
   [[nodiscard]] int LastRecord() const { return bandCount - 1 + filterCount; }
@@ -64,4 +64,4 @@ struct PageRecords {
 // reverb, the system module and anything outside 0..8) give an empty list.
 [[nodiscard]] PageRecords LoadPageRecords(const ParameterModel& model, int module);
 
-} // namespace fenwave
+}  // namespace fenwave

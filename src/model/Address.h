@@ -23,21 +23,20 @@ enum ModuleIndex : int {
   kReserved = 10,
 };
 
-inline constexpr int kModuleCount = 11;       // modules 0..10
-inline constexpr int kParameterSlots = 86;    // columns of a ParameterImage row
-inline constexpr int kDeviceEntries = 113;    // entries of a DeviceImage block
-inline constexpr int kBindingSlots = 81;      // slots covered by the binding table
-inline constexpr int kEqModules = 9;          // modules 0..8 carry settings
+inline constexpr int kModuleCount = 11;     // modules 0..10
+inline constexpr int kParameterSlots = 86;  // columns of a ParameterImage row
+inline constexpr int kDeviceEntries = 113;  // entries of a DeviceImage block
+inline constexpr int kBindingSlots = 81;    // slots covered by the binding table
+inline constexpr int kEqModules = 9;        // modules 0..8 carry settings
 
 // Number of slots each module uses (slots 0 .. count − 1).
 inline constexpr std::array<int, kModuleCount> ModuleSlotCount = {54, 79, 79, 28, 8, 55,
                                                                   43, 53, 53, 35, 0};
 // Slot of the first EQ band's type field; 0 for the modules without bands.
-inline constexpr std::array<int, kModuleCount> FirstBandSlot = {4, 4, 4, 13, 0, 30,
-                                                                28, 28, 28, 0, 0};
+inline constexpr std::array<int, kModuleCount> FirstBandSlot = {4,  4,  4,  13, 0, 30,
+                                                                28, 28, 28, 0,  0};
 // EQ bands per module.
-inline constexpr std::array<int, kModuleCount> EqBandCount = {10, 15, 15, 3, 0, 5,
-                                                              3, 5, 5, 0, 0};
+inline constexpr std::array<int, kModuleCount> EqBandCount = {10, 15, 15, 3, 0, 5, 3, 5, 5, 0, 0};
 // EQ bands per page (pages 0..6).
 inline constexpr std::array<int, 7> PageEqBandCount = {10, 15, 3, 5, 5, 3, 5};
 
@@ -47,24 +46,28 @@ inline constexpr int kNotEqField = 255;
 [[nodiscard]] constexpr ParamAddress MakeAddress(int module, int slot) {
   return module * 256 + slot;
 }
-[[nodiscard]] constexpr int ModuleOf(ParamAddress a) { return a / 256; }
-[[nodiscard]] constexpr int SlotOf(ParamAddress a) { return a % 256; }
+[[nodiscard]] constexpr int ModuleOf(ParamAddress a) {
+  return a / 256;
+}
+[[nodiscard]] constexpr int SlotOf(ParamAddress a) {
+  return a % 256;
+}
 
 // Entry of the module's DeviceImage block that backs `slot` in `bank` (0 sing, 1 dance).
 // The music module keeps its EQ pass switch and bands twice (dance bank at entries 54..105);
 // the outputs keep each setting below slot 20 (18 for the surround) in an even/odd pair.
 [[nodiscard]] constexpr int DeviceIndex(int module, int slot, int bank) {
   switch (module) {
-    case kMusic:
-      return slot < 2 ? slot : slot + 52 * bank;
-    case kMain:
-    case kSub:
-    case kCenter:
-      return slot <= 19 ? slot + bank : slot;
-    case kSurround:
-      return slot <= 17 ? slot + bank : slot;
-    default:
-      return slot;
+  case kMusic:
+    return slot < 2 ? slot : slot + 52 * bank;
+  case kMain:
+  case kSub:
+  case kCenter:
+    return slot <= 19 ? slot + bank : slot;
+  case kSurround:
+    return slot <= 17 ? slot + bank : slot;
+  default:
+    return slot;
   }
 }
 

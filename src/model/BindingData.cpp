@@ -212,14 +212,14 @@ constexpr std::array<std::span<const SlotRow>, kModuleCount> kModuleRows = {
 // QQUpDownBtnk on both Q fields.
 
 struct BandPrefix {
-  std::string_view value; // edit boxes and type list
-  std::string_view frame; // group boxes and spin buttons
+  std::string_view value;  // edit boxes and type list
+  std::string_view frame;  // group boxes and spin buttons
 };
 
 constexpr std::array<BandPrefix, kModuleCount> kBandPrefixes = {{
     {"Mus", "Mus"},
     {"Mic", "MIc"},
-    {}, // microphone group B: no controls of its own
+    {},  // microphone group B: no controls of its own
     {"Echo", "Echo"},
     {},
     {"Main", "Main"},
@@ -250,7 +250,7 @@ constexpr std::array<BandPiece, 10> kBandPieces = {{
 
 constexpr std::size_t NumberLength(int k) {
   return k >= 10 ? 2 : 1;
-} // at most 15 bands
+}  // at most 15 bands
 
 constexpr std::size_t PieceLength(const BandPrefix& p, const BandPiece& piece, int k) {
   return (piece.framePrefix ? p.frame : p.value).size() + piece.stem.size() + NumberLength(k);
@@ -338,7 +338,7 @@ constexpr BindingTableData BuildTable() {
   for (int m = 0; m < kModuleCount; ++m) {
     for (const SlotRow& r : kModuleRows[static_cast<std::size_t>(m)]) {
       if (r.slot < 0 || r.slot >= ModuleSlotCount[static_cast<std::size_t>(m)])
-        throw "binding row outside the module's slots"; // stops compilation
+        throw "binding row outside the module's slots";  // stops compilation
       Overlay(table[static_cast<std::size_t>(m)][static_cast<std::size_t>(r.slot)], r.entry);
     }
   }
@@ -374,7 +374,7 @@ template <typename F> void ForEachTagWrite(F&& f) {
   }
 }
 
-} // namespace
+}  // namespace
 
 const BindingEntry& BindingAt(int module, int slot) {
   if (module < 0 || module >= kModuleCount || slot < 0 || slot >= kBindingSlots) return kNoBinding;
@@ -394,7 +394,7 @@ std::vector<ControlTag> ControlTags() {
     if (inserted) {
       tags.push_back({c.name, c.kind, a});
     } else {
-      tags[it->second].address = a; // the later slot wins
+      tags[it->second].address = a;  // the later slot wins
     }
   });
   // The further buttons of a radio group are not in the table; they carry the group's address.
@@ -427,4 +427,4 @@ std::span<const RadioButton> RadioGroupMembers(ParamAddress group) {
   return std::span<const RadioButton>(RadioButtons).subspan(first, last - first);
 }
 
-} // namespace fenwave
+}  // namespace fenwave

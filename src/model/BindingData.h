@@ -22,7 +22,7 @@ enum class WidgetKind : std::uint8_t {
   kEditBox,
   kDropDownList,
   kBitmapButton,
-  kButton, // a plain push button; no bound control is one, but the tag rule names it
+  kButton,  // a plain push button; no bound control is one, but the tag rule names it
   kGroupBox,
   kSpinButtons,
 };
@@ -32,28 +32,28 @@ enum class WidgetKind : std::uint8_t {
 enum class ButtonRole : std::uint8_t {
   kNone = 0,
   kPage = 10,
-  kSwitch = 11, // mute and EQ pass toggles
+  kSwitch = 11,  // mute and EQ pass toggles
   kPhase = 14,
-  kMode = 16, // operating mode (automatic / manual)
-  kBank = 17, // sing / dance
+  kMode = 16,  // operating mode (automatic / manual)
+  kBank = 17,  // sing / dance
   kRadio = 18,
   kMicGroup = 19,
   kLink = 20,
 };
 
 struct BoundControl {
-  std::string_view name; // the control's objectName; empty when there is none
+  std::string_view name;  // the control's objectName; empty when there is none
   WidgetKind kind = WidgetKind::kNone;
-  ButtonRole role = ButtonRole::kNone; // bitmap buttons only
+  ButtonRole role = ButtonRole::kNone;  // bitmap buttons only
   [[nodiscard]] constexpr bool empty() const { return name.empty(); }
 };
 
 // One slot of the binding table.
 struct BindingEntry {
-  BoundControl value;     // ValueControl: shows and edits the value
-  BoundControl companion; // CompanionControl: value pane, band group box or partner button
-  BoundControl step;      // StepControl: spin buttons (or MusEQBmpBtn1 at 0x0004)
-  int sliderMax = 0;      // the slider's maximum position when value is a slider
+  BoundControl value;      // ValueControl: shows and edits the value
+  BoundControl companion;  // CompanionControl: value pane, band group box or partner button
+  BoundControl step;       // StepControl: spin buttons (or MusEQBmpBtn1 at 0x0004)
+  int sliderMax = 0;       // the slider's maximum position when value is a slider
   // DisplayFormat in the hint of the value pane (slider slots), of the band edit box (2, 3, 4)
   // or of the band-type list (1); 0 where the control carries none.
   int displayFormat = 0;
@@ -109,4 +109,4 @@ inline constexpr std::array<RadioButton, 17> RadioButtons = {{
 // The buttons of the group at `group`, left to right; empty when no group has that address.
 [[nodiscard]] std::span<const RadioButton> RadioGroupMembers(ParamAddress group);
 
-} // namespace fenwave
+}  // namespace fenwave

@@ -13,7 +13,7 @@ bool InDeviceImage(int block, int entry) {
   return block >= 0 && block < kModuleCount && entry >= 0 && entry < kDeviceEntries;
 }
 
-} // namespace
+}  // namespace
 
 ParameterModel::ParameterModel() = default;
 
@@ -72,4 +72,4 @@ void ParameterModel::ApplyDeviceImage() {
   }
 }
 
-} // namespace fenwave
+}  // namespace fenwave

@@ -14,7 +14,7 @@ namespace {
 // Index into a table of `size` entries for a step: truncated toward zero, and held inside the
 // table so that a value shown unclamped (straight from the device) can never read past it.
 std::size_t TableIndex(double step, std::size_t size) {
-  if (!(step > 0.0)) return 0; // negatives, NaN
+  if (!(step > 0.0)) return 0;  // negatives, NaN
   const double last = static_cast<double>(size - 1);
   if (step >= last) return size - 1;
   return static_cast<std::size_t>(step);
@@ -46,26 +46,26 @@ constexpr FormatRule Table(std::span<const std::string_view> table) {
 }
 
 constexpr std::array<FormatRule, kDisplayFormatCount> kFormatRules = {
-    FormatRule{},                    // 0 nothing formatted
-    FormatRule{},                    // 1 band-type list: no text
-    Table(FrequencyTable),           // 2
-    Number(1, 5, -24, 1),            // 3 dB = x / 5 − 24
-    Table(QTable),                   // 4
-    FormatRule{},                    // 5
-    FormatRule{TextRule::kHighPass}, // 6
-    FormatRule{TextRule::kLowPass},  // 7
-    Number(1, 1, 0, 0),              // 8
-    Number(2, 1, 0, 0),              // 9
-    Number(1, 1, -50, 0),            // 10
-    Number(2, 1, 0, 0),              // 11
-    Number(62.5, 1, 0, 0),           // 12
-    FormatRule{TextRule::kHighPass}, // 13
-    Number(1, 1, -20, 0),            // 14
-    Table(RatioTable),               // 15
-    Table(ReleaseTable),             // 16
-    Table(AttackTable),              // 17
-    Number(1, 10, 0, 1),             // 18
-    Table(QTable),                   // 19
+    FormatRule{},                     // 0 nothing formatted
+    FormatRule{},                     // 1 band-type list: no text
+    Table(FrequencyTable),            // 2
+    Number(1, 5, -24, 1),             // 3 dB = x / 5 − 24
+    Table(QTable),                    // 4
+    FormatRule{},                     // 5
+    FormatRule{TextRule::kHighPass},  // 6
+    FormatRule{TextRule::kLowPass},   // 7
+    Number(1, 1, 0, 0),               // 8
+    Number(2, 1, 0, 0),               // 9
+    Number(1, 1, -50, 0),             // 10
+    Number(2, 1, 0, 0),               // 11
+    Number(62.5, 1, 0, 0),            // 12
+    FormatRule{TextRule::kHighPass},  // 13
+    Number(1, 1, -20, 0),             // 14
+    Table(RatioTable),                // 15
+    Table(ReleaseTable),              // 16
+    Table(AttackTable),               // 17
+    Number(1, 10, 0, 1),              // 18
+    Table(QTable),                    // 19
 };
 
 // The value rounded to `digits` significant decimal digits. Binary noise of a few ulps
@@ -88,7 +88,7 @@ std::string IntegerDigits(std::uint64_t n) {
   return std::string(buffer, written.ptr);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<double> HighPassFrequency(int step) {
   if (step == kHighPassOff) return std::nullopt;
@@ -124,7 +124,7 @@ std::string StepText(int code, double step) {
 }
 
 double ClampStep(int code, double value, bool shelf) {
-  if (!(value > 0.0)) return 0.0; // negatives, −0 and NaN
+  if (!(value > 0.0)) return 0.0;  // negatives, −0 and NaN
   int max = code >= 0 && code < kDisplayFormatCount
                 ? DisplayFormatMax[static_cast<std::size_t>(code)]
                 : kNoMaximum;
@@ -189,7 +189,7 @@ std::string FormatFloat(double value, int decimals) {
   if (decimals < 0) decimals = 0;
   if (decimals > 9) decimals = 9;
   const double scaled = RoundSignificant(value * std::pow(10.0, decimals), kSignificantDigits);
-  const double n = std::round(scaled); // halves away from zero
+  const double n = std::round(scaled);  // halves away from zero
   if (std::fabs(n) >= 1e15) {
     // Far beyond any step's value; plain fixed notation is all that is needed.
     char buffer[400];
@@ -206,7 +206,7 @@ std::string FormatFloat(double value, int decimals) {
 
 double RoundHalfEven(double value) {
   const double below = std::floor(value);
-  const double diff = value - below; // exact for every finite double
+  const double diff = value - below;  // exact for every finite double
   if (diff > 0.5) return below + 1.0;
   if (diff < 0.5) return below;
   return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
@@ -234,13 +234,13 @@ std::optional<double> ParseTypedNumber(std::string_view text) {
   const std::string t = ReduceNumberText(text);
   bool point = false;
   bool digit = false;
-  bool integerNonZero = false; // a non-zero digit before the point
+  bool integerNonZero = false;  // a non-zero digit before the point
   for (std::size_t i = 0; i < t.size(); ++i) {
     const char c = t[i];
     if (c == '-') {
-      if (i != 0) return std::nullopt; // a minus anywhere but in front
+      if (i != 0) return std::nullopt;  // a minus anywhere but in front
     } else if (c == '.') {
-      if (point) return std::nullopt; // a second point
+      if (point) return std::nullopt;  // a second point
       point = true;
     } else {
       digit = true;
@@ -262,4 +262,4 @@ std::optional<double> ParseTypedNumber(std::string_view text) {
   return value;
 }
 
-} // namespace fenwave
+}  // namespace fenwave

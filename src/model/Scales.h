@@ -121,7 +121,7 @@ constexpr std::array<double, N> ParseTable(const std::array<std::string_view, N>
     values[i] = ParseTableText(texts[i]);
   return values;
 }
-} // namespace scales_detail
+}  // namespace scales_detail
 
 inline constexpr std::array<double, 101> QTableValues = scales_detail::ParseTable(QTable);
 inline constexpr std::array<double, 362> FrequencyTableValues =
@@ -141,17 +141,17 @@ inline constexpr double kGainMinDb = -24.0;
 
 // HighPassScale: step 0 is "Off", step n ≥ 1 is FrequencyTable[n − 1].
 inline constexpr int kHighPassOff = 0;
-inline constexpr int kHighPassMaxOutput = 143; // microphone and output pages ("303.0" Hz)
-inline constexpr int kHighPassMaxEffect = 241; // echo and reverb ("2000.0" Hz)
+inline constexpr int kHighPassMaxOutput = 143;  // microphone and output pages ("303.0" Hz)
+inline constexpr int kHighPassMaxEffect = 241;  // echo and reverb ("2000.0" Hz)
 
 // LowPassScale: step n ≤ 193 is FrequencyTable[n + 168], step 194 is "Off".
 inline constexpr int kLowPassOff = 194;
 inline constexpr int kLowPassTableOffset = 168;
 
 inline constexpr int kFrequencyStepMax = 361;
-inline constexpr int kPeakQStepMax = 100; // a peaking band may use the whole QTable
-inline constexpr int kShelfQStepMax = 28; // shelving bands stop at "2.00"
-inline constexpr int kUserQStepMax = 23;  // subwoofer USER filters, "0.40" .. "1.50"
+inline constexpr int kPeakQStepMax = 100;  // a peaking band may use the whole QTable
+inline constexpr int kShelfQStepMax = 28;  // shelving bands stop at "2.00"
+inline constexpr int kUserQStepMax = 23;   // subwoofer USER filters, "0.40" .. "1.50"
 
 // Physical value of a HighPassScale / LowPassScale step; empty for "Off". Steps outside the
 // scale index the nearest table end.
@@ -162,26 +162,26 @@ inline constexpr int kUserQStepMax = 23;  // subwoofer USER filters, "0.40" .. "
 // DisplayFormat codes, carried as decimal text in the hint of value panes, EQ edit boxes and
 // band-type lists. Plain ints on purpose: the code arrives as a number parsed from the hint.
 enum DisplayFormat : int {
-  kFormatNone = 0,            // plain edit or pane: nothing formatted
-  kFormatBandType = 1,        // band-type list: item index
-  kFormatFrequency = 2,       // EQ frequency edit
-  kFormatGain = 3,            // EQ gain edit
-  kFormatQ = 4,               // EQ Q edit (100, or 28 for a shelf band)
-  kFormatNotValue = 5,        // not a value format
-  kFormatHighPass = 6,        // high-pass frequency pane
-  kFormatLowPass = 7,         // low-pass frequency pane
-  kFormatLevel = 8,           // levels, repeat, short times
-  kFormatOutputLevel = 9,     // output channel levels (2·x)
-  kFormatDelayOffset = 10,    // echo right-channel delay offset (x − 50)
-  kFormatEchoTime = 11,       // echo time, pre-delays (2·x)
-  kFormatReverbTime = 12,     // reverb time (62.5·x)
-  kFormatEffectHighPass = 13, // echo and reverb high-pass pane, as code 6
-  kFormatThreshold = 14,      // compressor threshold (x − 20)
-  kFormatRatio = 15,          // RatioTable
-  kFormatRelease = 16,        // ReleaseTable
-  kFormatAttack = 17,         // AttackTable
-  kFormatChannelDelay = 18,   // channel delay (x / 10, one decimal)
-  kFormatUserQ = 19,          // subwoofer user Q, QTable
+  kFormatNone = 0,             // plain edit or pane: nothing formatted
+  kFormatBandType = 1,         // band-type list: item index
+  kFormatFrequency = 2,        // EQ frequency edit
+  kFormatGain = 3,             // EQ gain edit
+  kFormatQ = 4,                // EQ Q edit (100, or 28 for a shelf band)
+  kFormatNotValue = 5,         // not a value format
+  kFormatHighPass = 6,         // high-pass frequency pane
+  kFormatLowPass = 7,          // low-pass frequency pane
+  kFormatLevel = 8,            // levels, repeat, short times
+  kFormatOutputLevel = 9,      // output channel levels (2·x)
+  kFormatDelayOffset = 10,     // echo right-channel delay offset (x − 50)
+  kFormatEchoTime = 11,        // echo time, pre-delays (2·x)
+  kFormatReverbTime = 12,      // reverb time (62.5·x)
+  kFormatEffectHighPass = 13,  // echo and reverb high-pass pane, as code 6
+  kFormatThreshold = 14,       // compressor threshold (x − 20)
+  kFormatRatio = 15,           // RatioTable
+  kFormatRelease = 16,         // ReleaseTable
+  kFormatAttack = 17,          // AttackTable
+  kFormatChannelDelay = 18,    // channel delay (x / 10, one decimal)
+  kFormatUserQ = 19,           // subwoofer user Q, QTable
 };
 inline constexpr int kDisplayFormatCount = 20;
 
@@ -240,4 +240,4 @@ enum class StepDirection : int { kSet = 0, kUp = 1, kDown = 11 };
 [[nodiscard]] std::string ReduceNumberText(std::string_view text);
 [[nodiscard]] std::optional<double> ParseTypedNumber(std::string_view text);
 
-} // namespace fenwave
+}  // namespace fenwave

@@ -18,24 +18,24 @@ namespace {
 // Closes a descriptor on every way out.
 class Descriptor {
  public:
-  explicit Descriptor(int fd) : m_fd(fd) {}
+  explicit Descriptor(int fd) : m_Fd(fd) {}
   ~Descriptor() {
-    if (m_fd >= 0) ::close(m_fd);
+    if (m_Fd >= 0) ::close(m_Fd);
   }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
 
-  [[nodiscard]] int get() const { return m_fd; }
-  [[nodiscard]] bool valid() const { return m_fd >= 0; }
+  [[nodiscard]] int get() const { return m_Fd; }
+  [[nodiscard]] bool valid() const { return m_Fd >= 0; }
   // Closes now and reports the result: a failed close can mean lost data.
   [[nodiscard]] bool Close() {
-    const int fd = m_fd;
-    m_fd = -1;
+    const int fd = m_Fd;
+    m_Fd = -1;
     return ::close(fd) == 0;
   }
 
  private:
-  int m_fd;
+  int m_Fd;
 };
 
 // Writes everything; false with errno set when the system refuses.
@@ -128,7 +128,7 @@ FileResult LocalFileSystem::WriteFileAtomically(const std::string& path, std::st
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temp = folder + "/" + std::string(kTempPrefix) + std::to_string(::getpid()) + "-" +
-           std::to_string(m_tempSerial++) + std::string(kTempSuffix);
+           std::to_string(m_TempSerial++) + std::string(kTempSuffix);
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return Failure(errno);
   }

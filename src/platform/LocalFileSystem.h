@@ -30,7 +30,7 @@ class LocalFileSystem final : public FileSystem {
   int RemoveLeftoverTemporaryFiles(const std::string& folder) override;
 
  private:
-  unsigned m_tempSerial = 0;  // makes the temporary names of one process distinct
+  unsigned m_TempSerial = 0;  // makes the temporary names of one process distinct
 };
 
 // The cause of a failed file operation from the system's error number.

@@ -21,7 +21,8 @@ std::string Folded(const std::string& name) {
 std::vector<std::string> MergePortNames(std::vector<std::string> reported,
                                         const std::string& extraList) {
   std::istringstream extra(extraList);
-  for (std::string name; std::getline(extra, name, ':');) reported.push_back(name);
+  for (std::string name; std::getline(extra, name, ':');)
+    reported.push_back(name);
   std::erase_if(reported, [](const std::string& name) { return name.empty(); });
   std::stable_sort(reported.begin(), reported.end(),
                    [](const std::string& a, const std::string& b) {

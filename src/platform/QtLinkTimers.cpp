@@ -6,7 +6,9 @@ namespace {
 constexpr std::array<int, 3> kIntervalsMs = {1000, 100, 20};
 constexpr std::array<const char*, 3> kNames = {"Timer1", "Timer2", "HoldTimer"};
 
-std::size_t IndexOf(LinkTimer timer) { return static_cast<std::size_t>(timer); }
+std::size_t IndexOf(LinkTimer timer) {
+  return static_cast<std::size_t>(timer);
+}
 
 }  // namespace
 
@@ -27,10 +29,16 @@ void QtLinkTimers::SetTick(LinkTimer timer, Tick tick) {
   m_Ticks[IndexOf(timer)] = std::move(tick);
 }
 
-void QtLinkTimers::Start(LinkTimer timer) { m_Timers[IndexOf(timer)].start(); }
+void QtLinkTimers::Start(LinkTimer timer) {
+  m_Timers[IndexOf(timer)].start();
+}
 
-void QtLinkTimers::Stop(LinkTimer timer) { m_Timers[IndexOf(timer)].stop(); }
+void QtLinkTimers::Stop(LinkTimer timer) {
+  m_Timers[IndexOf(timer)].stop();
+}
 
-bool QtLinkTimers::IsRunning(LinkTimer timer) const { return m_Timers[IndexOf(timer)].isActive(); }
+bool QtLinkTimers::IsRunning(LinkTimer timer) const {
+  return m_Timers[IndexOf(timer)].isActive();
+}
 
 }  // namespace fenwave

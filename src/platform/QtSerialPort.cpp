@@ -91,7 +91,9 @@ void QtSerialPort::Close() {
   m_Port.clearError();
 }
 
-bool QtSerialPort::IsOpen() const { return m_Port.isOpen(); }
+bool QtSerialPort::IsOpen() const {
+  return m_Port.isOpen();
+}
 
 bool QtSerialPort::Write(const Bytes& bytes) {
   if (!m_Port.isOpen() || m_CloseQueued) return false;

@@ -34,8 +34,7 @@ std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
-template <typename Visit>
-void ForEachSavedEntry(const DeviceImageTable& image, Visit visit) {
+template <typename Visit> void ForEachSavedEntry(const DeviceImageTable& image, Visit visit) {
   for (int m = 0; m < kSavedModules; ++m) {
     for (int e = 0; e <= kLastSavedEntry[static_cast<std::size_t>(m)]; ++e) {
       visit(m * 256 + e, image[static_cast<std::size_t>(m)][static_cast<std::size_t>(e)]);
@@ -149,7 +148,8 @@ std::vector<std::string> BackupPlainLines(const DeviceImageTable& image) {
 std::string FormatBackup(const DeviceImageTable& image) {
   const std::vector<std::string> lines = BackupPlainLines(image);
   std::size_t size = 0;
-  for (const auto& line : lines) size += line.size() * 2 + kLineEnd.size();
+  for (const auto& line : lines)
+    size += line.size() * 2 + kLineEnd.size();
   std::string content;
   content.reserve(size);
   for (const auto& line : lines) {

@@ -30,9 +30,9 @@ struct BackupRecord {
 struct BackupContents {
   std::int32_t modelCode = 0;
   std::int32_t makerCode = 0;
-  std::int32_t count = 0;            // the number on the count line
-  std::int32_t check = 0;            // the number on the check line
-  std::int32_t sum = 0;              // 32-bit wrapping sum of the record values decoded
+  std::int32_t count = 0;             // the number on the count line
+  std::int32_t check = 0;             // the number on the check line
+  std::int32_t sum = 0;               // 32-bit wrapping sum of the record values decoded
   std::vector<BackupRecord> records;  // in file order
 };
 

@@ -29,10 +29,10 @@ bool IsValidBackupName(std::string_view name) {
 }
 
 BackupStore::BackupStore(FileSystem& files, DataFolders folders)
-    : m_files(files), m_folders(std::move(folders)) {}
+    : m_Files(files), m_Folders(std::move(folders)) {}
 
 std::string BackupStore::BackupFilePath(std::string_view name) const {
-  std::string path = m_folders.backupFolder;
+  std::string path = m_Folders.backupFolder;
   path += '/';
   path += name;
   path += kBackupExtension;
@@ -40,18 +40,18 @@ std::string BackupStore::BackupFilePath(std::string_view name) const {
 }
 
 void BackupStore::PrepareFolders() {
-  PrepareDataFolders(m_files, m_folders);
+  PrepareDataFolders(m_Files, m_Folders);
 }
 
 BackupListing BackupStore::List() {
-  m_files.RemoveLeftoverTemporaryFiles(m_folders.backupFolder);
-  return ListBackups(m_files, m_folders);
+  m_Files.RemoveLeftoverTemporaryFiles(m_Folders.backupFolder);
+  return ListBackups(m_Files, m_Folders);
 }
 
 StorageResult BackupStore::Save(std::string_view name, const DeviceImageTable& image) {
   if (!IsValidBackupName(name)) return {StorageStatus::kInvalidName, 0, "name holds / \\ or NUL"};
   const std::string path = BackupFilePath(name);
-  const FileResult written = m_files.WriteFileAtomically(path, FormatBackup(image));
+  const FileResult written = m_Files.WriteFileAtomically(path, FormatBackup(image));
   if (!written) {
     return {SaveStatusOf(written.error), 0, path + ": " + written.detail};
   }
@@ -61,7 +61,7 @@ StorageResult BackupStore::Save(std::string_view name, const DeviceImageTable& i
 StorageResult BackupStore::Load(std::string_view name, ParameterModel& model) const {
   if (!IsValidBackupName(name)) return {StorageStatus::kInvalidName, 0, "name holds / \\ or NUL"};
   const std::string path = BackupFilePath(name);
-  const FileContent file = m_files.ReadFile(path, kMaxBackupFileBytes);
+  const FileContent file = m_Files.ReadFile(path, kMaxBackupFileBytes);
   if (file.error == FileError::kTooLarge) return {StorageStatus::kFileTooLarge, 0, path};
   if (!file.ok()) return {StorageStatus::kFileNotFound, 0, path};
   DeviceImageTable image = model.DeviceImage();

@@ -20,7 +20,7 @@ class BackupStore {
  public:
   BackupStore(FileSystem& files, DataFolders folders);
 
-  [[nodiscard]] const DataFolders& Folders() const { return m_folders; }
+  [[nodiscard]] const DataFolders& Folders() const { return m_Folders; }
   // <backup folder>/<name>.Nddt
   [[nodiscard]] std::string BackupFilePath(std::string_view name) const;
 
@@ -38,8 +38,8 @@ class BackupStore {
   [[nodiscard]] StorageResult Load(std::string_view name, ParameterModel& model) const;
 
  private:
-  FileSystem& m_files;
-  DataFolders m_folders;
+  FileSystem& m_Files;
+  DataFolders m_Folders;
 };
 
 }  // namespace fenwave

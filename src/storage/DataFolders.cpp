@@ -7,7 +7,9 @@
 namespace fenwave {
 namespace {
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiLower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Order without regard to (ASCII) letter case; names equal but for case keep a fixed order.
 bool CaselessLess(std::string_view a, std::string_view b) {
@@ -25,7 +27,8 @@ bool CaselessLess(std::string_view a, std::string_view b) {
 }  // namespace
 
 DataFolders DeriveDataFolders(std::string_view programFolder) {
-  while (!programFolder.empty() && programFolder.back() == '/') programFolder.remove_suffix(1);
+  while (!programFolder.empty() && programFolder.back() == '/')
+    programFolder.remove_suffix(1);
   DataFolders folders;
   folders.dataFolder = std::string(programFolder) + "/Mode";
   folders.backupFolder = folders.dataFolder + "/V3Mode";

@@ -14,9 +14,9 @@ namespace fenwave {
 
 // The three paths derived from the program folder, fixed for the life of the application.
 struct DataFolders {
-  std::string dataFolder;   // <program folder>/Mode
+  std::string dataFolder;    // <program folder>/Mode
   std::string backupFolder;  // <program folder>/Mode/V3Mode
-  std::string markerFile;   // <program folder>/Mode/mod.dat
+  std::string markerFile;    // <program folder>/Mode/mod.dat
 };
 
 // `programFolder` may end with separators; they are dropped.
@@ -29,8 +29,8 @@ void PrepareDataFolders(FileSystem& files, const DataFolders& folders);
 inline constexpr std::size_t kMaxKnownBackupNames = 201;
 
 struct BackupRow {
-  int number = 0;       // first column, counted from 0
-  std::string name;     // second column: the file name up to the first "."
+  int number = 0;        // first column, counted from 0
+  std::string name;      // second column: the file name up to the first "."
   std::string fileName;  // the file listed
 };
 

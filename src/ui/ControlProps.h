@@ -15,7 +15,9 @@ inline constexpr char kHintProperty[] = "hint";
 [[nodiscard]] inline int Tag(const QObject* control) {
   return control ? control->property(kTagProperty).toInt() : 0;
 }
-inline void SetTag(QObject* control, int tag) { control->setProperty(kTagProperty, tag); }
+inline void SetTag(QObject* control, int tag) {
+  control->setProperty(kTagProperty, tag);
+}
 
 [[nodiscard]] inline QString Hint(const QObject* control) {
   return control ? control->property(kHintProperty).toString() : QString();
@@ -24,6 +26,8 @@ inline void SetHint(QObject* control, const QString& hint) {
   control->setProperty(kHintProperty, hint);
 }
 // The hint read as an integer; an empty or non-numeric hint counts as 0.
-[[nodiscard]] inline int HintValue(const QObject* control) { return Hint(control).toInt(); }
+[[nodiscard]] inline int HintValue(const QObject* control) {
+  return Hint(control).toInt();
+}
 
 }  // namespace fenwave

@@ -25,22 +25,22 @@ TEST(BandResponse, FlatRecordsGiveZeroDecibelsEverywhere) {
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   constexpr double kInf = std::numeric_limits<double>::infinity();
   const EqBand cases[] = {
-      {0, 1000, 0, 1}, // peaking band at 0 dB
+      {0, 1000, 0, 1},  // peaking band at 0 dB
       {0, 20, 0, 0.1},
       {0, 20000, 0, 100},
-      {3, 1000, 12, 1}, // other band types draw as peaking with 0 dB
+      {3, 1000, 12, 1},  // other band types draw as peaking with 0 dB
       {57, 300, -24, 2},
       {99, 5000, 6, 0.5},
-      {100, 19, 0, 1}, // filters that are off
+      {100, 19, 0, 1},  // filters that are off
       {200, 20000, 0, 4},
-      {110, 1000, 0, 2}, // kind 0 of a two-digit code
-      {106, 1000, 0, 2}, // kinds that no page produces
+      {110, 1000, 0, 2},  // kind 0 of a two-digit code
+      {106, 1000, 0, 2},  // kinds that no page produces
       {219, 1000, 0, 2},
-      {-1, 1000, 12, 1}, // codes outside 0..299
+      {-1, 1000, 12, 1},  // codes outside 0..299
       {300, 1000, 12, 1},
       {std::numeric_limits<int>::min(), 1000, 12, 1},
       {std::numeric_limits<int>::max(), 1000, 12, 1},
-      {0, kNaN, 12, 1}, // non-finite fields
+      {0, kNaN, 12, 1},  // non-finite fields
       {0, 1000, kInf, 1},
       {1, 1000, 6, kNaN},
       {102, kInf, 0, 1},
@@ -155,14 +155,14 @@ TEST(BandResponse, FilterKindsAtTheirCornerPoint) {
     double q;
     double db;
   } cases[] = {
-      {101, 3, -4.7712},                      // Bessel, Q 1/√3, whatever the record's Q
-      {111, 0.5, -4.7712}, {102, 3, -3.0103}, // Butterworth, Q 1/√2
-      {112, 0.5, -3.0103}, {103, 2, 6.0249},  // the record's Q, plus 0.001
+      {101, 3, -4.7712},                       // Bessel, Q 1/√3, whatever the record's Q
+      {111, 0.5, -4.7712}, {102, 3, -3.0103},  // Butterworth, Q 1/√2
+      {112, 0.5, -3.0103}, {103, 2, 6.0249},   // the record's Q, plus 0.001
       {113, 0.5, -6.0032}, {104, 2, 6.0249},
-      {115, 2, 6.0249},    {104, 10, 12.0434}, // Q above 4 is taken as 4
-      {104, 0, -19.9136},                      // Q of 0.1 or less is taken as 0.1
+      {115, 2, 6.0249},    {104, 10, 12.0434},  // Q above 4 is taken as 4
+      {104, 0, -19.9136},                       // Q of 0.1 or less is taken as 0.1
       {201, 3, -4.7712},   {212, 0.5, -3.0103},
-      {203, 0.5, -5.3329}, // fixed section with 2·cos(π/8) damping
+      {203, 0.5, -5.3329},  // fixed section with 2·cos(π/8) damping
       {213, 3, -5.3329},   {204, 2, 6.0249},
       {215, 2, 6.0249},    {205, 10, 12.0434},
       {204, -1, -19.9136},
@@ -214,5 +214,5 @@ TEST(BandResponse, EveryCodeGivesFiniteValues) {
   }
 }
 
-} // namespace
-} // namespace fenwave
+}  // namespace
+}  // namespace fenwave

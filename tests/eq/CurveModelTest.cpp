@@ -30,9 +30,9 @@ ParameterModel FlatModel() {
       model.SetValue(d + 4, 10);
     }
   }
-  model.SetValue(0x0100, 0);   // microphone high-pass off
-  model.SetValue(0x0304, 0);   // echo high-pass off
-  model.SetValue(0x0305, 194); // echo low-pass off
+  model.SetValue(0x0100, 0);    // microphone high-pass off
+  model.SetValue(0x0304, 0);    // echo high-pass off
+  model.SetValue(0x0305, 194);  // echo low-pass off
   model.SetValue(0x0510, 0);
   model.SetValue(0x0710, 0);
   model.SetValue(0x0810, 0);
@@ -58,15 +58,15 @@ TEST(DrawCurve, FlatPagesDrawTheZeroDecibelLine) {
     // x = i × 950 / 512 to the nearest pixel, halves to even.
     EXPECT_EQ(d.points[0].x, 0);
     EXPECT_EQ(d.points[1].x, 2);
-    EXPECT_EQ(d.points[128].x, 238); // 237.5
-    EXPECT_EQ(d.points[384].x, 712); // 712.5
+    EXPECT_EQ(d.points[128].x, 238);  // 237.5
+    EXPECT_EQ(d.points[384].x, 712);  // 712.5
     EXPECT_EQ(d.points[512].x, 950);
   }
 }
 
 TEST(DrawCurve, MusicPageShowsItsTenBandMarkersOnly) {
   ParameterModel model = FlatModel();
-  model.SetValue(0x0005, 204); // band 1 at 1000 Hz
+  model.SetValue(0x0005, 204);  // band 1 at 1000 Hz
   CurveModel curves;
   const DrawnCurve d = curves.DrawCurve(Request(kAllRecords, 0), model, kNoPass);
   for (std::size_t i = 0; i < 10; ++i) {
@@ -107,15 +107,15 @@ TEST(DrawCurve, FiltersThatAreOffShowOffJustAboveTheirMarkersLowerEdge) {
   (void)curves.DrawCurve(Request(kAllRecords, 3), model, kNoPass);
 
   const DrawnCurve high = curves.DrawCurve(Request(3, 3), model, kNoPass);
-  EXPECT_EQ(high.markers[15].position, (MarkerPosition{66, 57})); // 19 Hz, 0 dB
-  EXPECT_EQ(high.markers[3].visible, false);                      // EP4 is no echo band
+  EXPECT_EQ(high.markers[15].position, (MarkerPosition{66, 57}));  // 19 Hz, 0 dB
+  EXPECT_EQ(high.markers[3].visible, false);                       // EP4 is no echo band
   ASSERT_TRUE(high.label.has_value());
   EXPECT_EQ(high.label->text, "OFF");
   EXPECT_EQ(high.label->top, 57 + 24 - 5);
   EXPECT_EQ(high.label->left, 66 + 12 - 40);
 
   const DrawnCurve low = curves.DrawCurve(Request(4, 3), model, kNoPass);
-  EXPECT_EQ(low.markers[16].position, (MarkerPosition{919, 57})); // 20600 Hz
+  EXPECT_EQ(low.markers[16].position, (MarkerPosition{919, 57}));  // 20600 Hz
   ASSERT_TRUE(low.label.has_value());
   EXPECT_EQ(low.label->text, "OFF");
   EXPECT_EQ(low.label->top, 76);
@@ -124,7 +124,7 @@ TEST(DrawCurve, FiltersThatAreOffShowOffJustAboveTheirMarkersLowerEdge) {
 
 TEST(DrawCurve, FilterThatIsOnShowsItsFrequency) {
   ParameterModel model = FlatModel();
-  model.SetValue(0x0100, 10); // "23.4Hz"
+  model.SetValue(0x0100, 10);  // "23.4Hz"
   CurveModel curves;
   const DrawnCurve d = curves.DrawCurve(Request(15, 1), model, kNoPass);
   ASSERT_TRUE(d.label.has_value());
@@ -140,7 +140,7 @@ TEST(DrawCurve, BandLabelSitsBelowAPositiveBandAndAboveANegativeOne) {
     int labelTop;
   };
   const Case cases[] = {
-      {90, 30, "-6.0dB\rQ:2.20\r1000.00Hz", 96, 96 - 39 - 1}, // 103.5 − 7 = 96.5 → 96
+      {90, 30, "-6.0dB\rQ:2.20\r1000.00Hz", 96, 96 - 39 - 1},  // 103.5 − 7 = 96.5 → 96
       {120, 30, "0.0dB\rQ:2.20\r1000.00Hz", 62, 62 + 14},
       {180, 16, "12.0dB\rQ:1.00\r1000.00Hz", -7, -7 + 14},
   };
@@ -169,13 +169,13 @@ TEST(DrawCurve, RecordOutsideThePageLeavesTheLabelAlone) {
 
 TEST(DrawCurve, SingleRecordDrawingKeepsTheOtherRecordsCurves) {
   ParameterModel model = FlatModel();
-  model.SetValue(0x0006, 150); // band 1 +6 dB
-  model.SetValue(0x000B, 150); // band 2 +6 dB
+  model.SetValue(0x0006, 150);  // band 1 +6 dB
+  model.SetValue(0x000B, 150);  // band 2 +6 dB
   CurveModel curves;
   (void)curves.DrawCurve(Request(kAllRecords, 0), model, kNoPass);
   const ResponseCurve second = curves.RecordCurve(1);
 
-  model.SetValue(0x0006, 90); // both to −6 dB, but only band 1 is drawn
+  model.SetValue(0x0006, 90);  // both to −6 dB, but only band 1 is drawn
   model.SetValue(0x000B, 90);
   (void)curves.DrawCurve(Request(0, 0), model, kNoPass);
   EXPECT_EQ(curves.RecordCurve(1), second);
@@ -193,7 +193,7 @@ TEST(DrawCurve, SingleRecordDrawingKeepsTheOtherRecordsCurves) {
 
 TEST(DrawCurve, MainSlope24DoublesTheAttenuationBelowTheCorner) {
   ParameterModel model = FlatModel();
-  model.SetValue(0x0510, 50); // 50.6 Hz
+  model.SetValue(0x0510, 50);  // 50.6 Hz
   CurveModel curves;
 
   model.SetValue(0x0512, 1);
@@ -207,21 +207,21 @@ TEST(DrawCurve, MainSlope24DoublesTheAttenuationBelowTheCorner) {
   EXPECT_FALSE(curves.Records().highPass24);
   const ResponseCurve gentle = curves.Total();
 
-  for (std::size_t p : {20u, 40u, 60u}) { // about 16, 22 and 28 Hz
+  for (std::size_t p : {20u, 40u, 60u}) {  // about 16, 22 and 28 Hz
     SCOPED_TRACE(p);
     EXPECT_LT(gentle[p], -3.0f);
     EXPECT_GT(steep[p] / gentle[p], 1.6f);
     EXPECT_LT(steep[p] / gentle[p], 2.4f);
   }
-  EXPECT_NEAR(steep[300], 0.0f, 0.05f); // both flat far above the corner
+  EXPECT_NEAR(steep[300], 0.0f, 0.05f);  // both flat far above the corner
   EXPECT_NEAR(gentle[300], 0.0f, 0.05f);
 }
 
 TEST(DrawCurve, SubwooferSecondSectionComesFromThe24dBHighPassOnly) {
   ParameterModel model = FlatModel();
-  model.SetValue(0x0608, 0);  // high-pass "Besell 24dB"
-  model.SetValue(0x060A, 50); // 50.6 Hz
-  model.SetValue(0x060E, 3);  // low-pass "USER 12dB"
+  model.SetValue(0x0608, 0);   // high-pass "Besell 24dB"
+  model.SetValue(0x060A, 50);  // 50.6 Hz
+  model.SetValue(0x060E, 3);   // low-pass "USER 12dB"
   model.SetValue(0x0610, 143);
   model.SetValue(0x0612, 16);
   CurveModel curves;
@@ -230,7 +230,7 @@ TEST(DrawCurve, SubwooferSecondSectionComesFromThe24dBHighPassOnly) {
   ASSERT_FALSE(curves.Records().lowPass24);
 
   ResponseCurve expected{};
-  BandResponse({104, 51, 0, 0.8}, expected); // 50.6 Hz taken to the whole hertz
+  BandResponse({104, 51, 0, 0.8}, expected);  // 50.6 Hz taken to the whole hertz
   EXPECT_EQ(curves.HighPassSecond(), expected);
   EXPECT_EQ(curves.LowPassSecond(), ResponseCurve{});
   for (std::size_t p = 0; p < 513; ++p) {
@@ -243,7 +243,7 @@ TEST(DrawCurve, SubwooferSecondSectionComesFromThe24dBHighPassOnly) {
 
 TEST(DrawCurve, Subwoofer24dBLowPassGetsItsSecondSection) {
   ParameterModel model = FlatModel();
-  model.SetValue(0x060E, 1); // "Butterworth 24dB"
+  model.SetValue(0x060E, 1);  // "Butterworth 24dB"
   model.SetValue(0x0610, 143);
   CurveModel curves;
   (void)curves.DrawCurve(Request(kAllRecords, 6), model, kNoPass);
@@ -282,5 +282,5 @@ TEST(CurveColours, OrangeOnlyForMicrophoneGroupBOnTheMicrophonePage) {
   EXPECT_EQ(CurveColoursFor(2, true), cyan);
 }
 
-} // namespace
-} // namespace fenwave
+}  // namespace
+}  // namespace fenwave

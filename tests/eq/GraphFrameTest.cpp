@@ -135,17 +135,17 @@ TEST(AxisLabels, PlacedBesideAndBelowTheGraph) {
 
 TEST(AxisLabels, FollowTheSurfaceAndThePanelOrigin) {
   const auto atOrigin = AxisLabels({950, 208}, {0, 0});
-  EXPECT_EQ(atOrigin[4].top, 63); // 0dB: y 69 − 6
+  EXPECT_EQ(atOrigin[4].top, 63);  // 0dB: y 69 − 6
   EXPECT_EQ(atOrigin[4].left, -34);
-  EXPECT_EQ(atOrigin[12].left, 544); // 1KHz: x 562 − 18
+  EXPECT_EQ(atOrigin[12].left, 544);  // 1KHz: x 562 − 18
   EXPECT_EQ(atOrigin[12].top, 208);
 
   const auto resized = AxisLabels({1200, 300}, {40, 13});
-  EXPECT_EQ(resized[4].top, 107);   // y 99.67 → 100, + 13 − 6
-  EXPECT_EQ(resized[0].top, 306);   // y 299
-  EXPECT_EQ(resized[12].left, 732); // x 710.03 → 710, + 40 − 18
+  EXPECT_EQ(resized[4].top, 107);    // y 99.67 → 100, + 13 − 6
+  EXPECT_EQ(resized[0].top, 306);    // y 299
+  EXPECT_EQ(resized[12].left, 732);  // x 710.03 → 710, + 40 − 18
   EXPECT_EQ(resized[12].top, 313);
 }
 
-} // namespace
-} // namespace fenwave
+}  // namespace
+}  // namespace fenwave

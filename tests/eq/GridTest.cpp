@@ -17,5 +17,5 @@ TEST(GridIndex, MapsTenHertzToZeroAndTwentyFourKilohertzToTheLastPoint) {
   }
 }
 
-} // namespace
-} // namespace fenwave
+}  // namespace
+}  // namespace fenwave

@@ -43,10 +43,10 @@ TEST(MarkerPress, BandMarkersSelectTheirBandAndFilterMarkersDrawTheirRecord) {
       {15, 5, true, {PressKind::kShowFilter, 5}},
       {15, 7, true, {PressKind::kShowFilter, 5}},
       {15, 8, true, {PressKind::kShowFilter, 5}},
-      {15, 0, true, {}}, // no filter on the music page
-      {-1, 0, true, {}}, // not a marker
+      {15, 0, true, {}},  // no filter on the music page
+      {-1, 0, true, {}},  // not a marker
       {17, 0, true, {}},
-      {3, 0, false, {}}, // before start-up has completed
+      {3, 0, false, {}},  // before start-up has completed
       {15, 1, false, {}},
   };
   for (const Case& c : cases) {
@@ -58,7 +58,7 @@ TEST(MarkerPress, BandMarkersSelectTheirBandAndFilterMarkersDrawTheirRecord) {
 
 TEST(MarkerMove, NothingMovesWithoutAMarkerPressAfterStartUp) {
   MarkerDrag drag;
-  EXPECT_FALSE(MoveBy(drag, kBandGrab, {555, 62}, 10, 10, 0).has_value()); // no press yet
+  EXPECT_FALSE(MoveBy(drag, kBandGrab, {555, 62}, 10, 10, 0).has_value());  // no press yet
   (void)drag.Press(-1, kBandGrab, true, 0);
   EXPECT_FALSE(MoveBy(drag, kBandGrab, {555, 62}, 10, 10, 0).has_value());
   (void)drag.Press(0, kBandGrab, false, 0);
@@ -157,14 +157,14 @@ TEST(DragTick, SeveralMovesBetweenTicksGiveOneApplication) {
   (void)drag.Press(2, kBandGrab, true, 0);
   (void)MoveBy(drag, kBandGrab, {555, 62}, -100, 10, 0);
   (void)MoveBy(drag, kBandGrab, {555, 62}, 30, 20, 0);
-  (void)MoveBy(drag, kBandGrab, {555, 62}, 0, 35, 0); // 1000 Hz, −6 dB
-  drag.Release(); // released before the tick: the last position still counts
+  (void)MoveBy(drag, kBandGrab, {555, 62}, 0, 35, 0);  // 1000 Hz, −6 dB
+  drag.Release();  // released before the tick: the last position still counts
 
   const TickPlan plan = drag.ApplyTargets(page);
   ASSERT_EQ(plan.count, 2u);
   EXPECT_EQ(plan.calls[0].control.name, "MusFreEdit3");
   EXPECT_EQ(plan.calls[0].value, 204);
-  EXPECT_FALSE(plan.calls[0].send); // shown and stored; the gain's band frame carries it
+  EXPECT_FALSE(plan.calls[0].send);  // shown and stored; the gain's band frame carries it
   EXPECT_EQ(plan.calls[1].control.name, "MusGainEdit3");
   EXPECT_EQ(plan.calls[1].value, 90);
   EXPECT_TRUE(plan.calls[1].send);
@@ -209,14 +209,14 @@ TEST(DragTick, OneChangedStepIsSentAlone) {
   (void)MoveBy(drag, kBandGrab, {555, 62}, 0, 35, 0);
   (void)drag.ApplyTargets(page);
 
-  (void)MoveBy(drag, kBandGrab, {555, 97}, 0, -35, 0); // gain only
+  (void)MoveBy(drag, kBandGrab, {555, 97}, 0, -35, 0);  // gain only
   TickPlan plan = drag.ApplyTargets(page);
   ASSERT_EQ(plan.count, 1u);
   EXPECT_EQ(plan.calls[0].control.name, "MusGainEdit1");
   EXPECT_EQ(plan.calls[0].value, 120);
   EXPECT_TRUE(plan.calls[0].send);
 
-  (void)MoveBy(drag, kBandGrab, {555, 62}, -5, 0, 0); // frequency only
+  (void)MoveBy(drag, kBandGrab, {555, 62}, -5, 0, 0);  // frequency only
   plan = drag.ApplyTargets(page);
   ASSERT_EQ(plan.count, 1u);
   EXPECT_EQ(plan.calls[0].control.name, "MusFreEdit1");
@@ -283,9 +283,9 @@ TEST(DragTick, RedrawFollowsTheLastRecordedChange) {
     std::optional<RedrawRequest> redraw;
   };
   const Step steps[] = {
-      {0x0000, 0, std::nullopt},                                     // nothing changed since start
-      {0x0100, 5, RedrawRequest{15, 1}},  {0x0100, 5, std::nullopt}, // drawn already
-      {0x0100, 6, RedrawRequest{15, 1}},  {0x0406, 3, std::nullopt}, // the reverb has no curve
+      {0x0000, 0, std::nullopt},                                      // nothing changed since start
+      {0x0100, 5, RedrawRequest{15, 1}},  {0x0100, 5, std::nullopt},  // drawn already
+      {0x0100, 6, RedrawRequest{15, 1}},  {0x0406, 3, std::nullopt},  // the reverb has no curve
       {0x0406, 3, std::nullopt},          {0x0305, 100, RedrawRequest{4, 3}},
       {0x0610, 20, RedrawRequest{4, 6}},  {0x0531, 7, RedrawRequest{3, 5}},
       {0x0005, 204, RedrawRequest{0, 0}},
@@ -306,5 +306,5 @@ TEST(EchoLowPassStep, ConvertsFrequencyStepsToTheLowPassScale) {
     EXPECT_EQ(EchoLowPassStep(c.frequencyStep), c.lowPassStep) << c.frequencyStep;
 }
 
-} // namespace
-} // namespace fenwave
+}  // namespace
+}  // namespace fenwave

@@ -44,7 +44,7 @@ TEST(LoadPageRecords, MusicPageHasTenBandsAndNoFilter) {
   EXPECT_EQ(peaking.band.type, 0);
   EXPECT_DOUBLE_EQ(peaking.band.frequency, 1000.0);
   EXPECT_DOUBLE_EQ(peaking.band.gain, 6.0);
-  EXPECT_DOUBLE_EQ(peaking.band.q, 1.00); // the peaking Q field
+  EXPECT_DOUBLE_EQ(peaking.band.q, 1.00);  // the peaking Q field
   EXPECT_EQ(peaking.frequency, (RecordControl{"MusFreEdit3", WidgetKind::kEditBox, 0x000F}));
   EXPECT_EQ(peaking.gain, (RecordControl{"MusGainEdit3", WidgetKind::kEditBox, 0x0010}));
   EXPECT_EQ(peaking.q, (RecordControl{"MusQEdit3", WidgetKind::kEditBox, 0x0011}));
@@ -53,7 +53,7 @@ TEST(LoadPageRecords, MusicPageHasTenBandsAndNoFilter) {
   EXPECT_EQ(shelf.band.type, 1);
   EXPECT_DOUBLE_EQ(shelf.band.frequency, 19.7);
   EXPECT_DOUBLE_EQ(shelf.band.gain, -24.0);
-  EXPECT_DOUBLE_EQ(shelf.band.q, 0.71); // a shelf reads the shelving Q field
+  EXPECT_DOUBLE_EQ(shelf.band.q, 0.71);  // a shelf reads the shelving Q field
 }
 
 TEST(LoadPageRecords, BandTypesBeyondTheBandCodesDrawFlatAndNeverBecomeFilters) {
@@ -186,7 +186,7 @@ TEST(LoadPageRecords, CountsPerModule) {
 
 TEST(LoadPageRecords, MicrophoneGroupBReadsItsOwnRowWithoutFilterOrControls) {
   ParameterModel model;
-  model.SetValue(0x0100, 50); // group A's high-pass: not part of group B's page
+  model.SetValue(0x0100, 50);  // group A's high-pass: not part of group B's page
   model.SetValue(0x0205, 204);
   model.SetValue(0x0206, 180);
   const PageRecords page = LoadPageRecords(model, 2);
@@ -199,5 +199,5 @@ TEST(LoadPageRecords, MicrophoneGroupBReadsItsOwnRowWithoutFilterOrControls) {
   EXPECT_TRUE(page.records[15].frequency.empty());
 }
 
-} // namespace
-} // namespace fenwave
+}  // namespace
+}  // namespace fenwave

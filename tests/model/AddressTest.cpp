@@ -12,27 +12,22 @@ TEST(EqElementOf, ClassifiesBandsFiltersAndOtherSlots) {
     int expected;
   };
   const Case cases[] = {
-      {0x0107, 3},      // microphone band 1, peaking Q
-      {0x0108, 4},      // microphone band 1, shelving Q
-      {0x010A, 256 + 1},  // microphone band 2, frequency
-      {0x0003, 255},    // music EQ pass
-      {0x0004, 0},      // music band 1 type
-      {0x0035, 9 * 256 + 4},  // music band 10, last field
-      {0x0400, 65280},  // reverb has no curve
-      {0x0407, 65280},
-      {0x0100, 3840},   // microphone high-pass
-      {0x0200, 3840},
-      {0x0304, 768},    // echo high-pass
-      {0x0305, 1024},   // echo low-pass
-      {0x030C, 255},    // echo EQ pass
-      {0x0510, 1280},   // main high-pass
-      {0x0710, 1280},
-      {0x0810, 1280},
-      {0x0608, 768},    // subwoofer high-pass type
-      {0x060C, 768},    // subwoofer high-pass user Q
-      {0x060E, 1024},   // subwoofer low-pass type
-      {0x0612, 1024},
-      {0x061C, 0},      // subwoofer band 1 type
+      {0x0107, 3},                                           // microphone band 1, peaking Q
+      {0x0108, 4},                                           // microphone band 1, shelving Q
+      {0x010A, 256 + 1},                                     // microphone band 2, frequency
+      {0x0003, 255},                                         // music EQ pass
+      {0x0004, 0},                                           // music band 1 type
+      {0x0035, 9 * 256 + 4},                                 // music band 10, last field
+      {0x0400, 65280},                                       // reverb has no curve
+      {0x0407, 65280},       {0x0100, 3840},                 // microphone high-pass
+      {0x0200, 3840},        {0x0304, 768},                  // echo high-pass
+      {0x0305, 1024},                                        // echo low-pass
+      {0x030C, 255},                                         // echo EQ pass
+      {0x0510, 1280},                                        // main high-pass
+      {0x0710, 1280},        {0x0810, 1280}, {0x0608, 768},  // subwoofer high-pass type
+      {0x060C, 768},                                         // subwoofer high-pass user Q
+      {0x060E, 1024},                                        // subwoofer low-pass type
+      {0x0612, 1024},        {0x061C, 0},                    // subwoofer band 1 type
       {0x0500, 255},
   };
   for (const Case& c : cases) {

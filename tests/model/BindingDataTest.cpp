@@ -121,7 +121,7 @@ TEST(BindingData, SpecialEntries) {
       {0x090E, "SysInput", "SysInput", ""},
       {0x0903, "SysMusInputLevelBox", "", ""},
       {0x0002, "", "", ""},
-      {0x0511, "", "", ""}, // second-bank partner of slot 16
+      {0x0511, "", "", ""},  // second-bank partner of slot 16
       {0x090F, "", "", ""},
   };
   for (const Case& c : cases) {
@@ -141,7 +141,7 @@ TEST(BindingData, SpecialEntries) {
   EXPECT_EQ(BindingAt(0x0005).displayFormat, 2);
   EXPECT_EQ(BindingAt(0x0006).displayFormat, 3);
   EXPECT_EQ(BindingAt(0x0608).companion.kind, K::kBitmapButton);
-  EXPECT_EQ(BindingAt(0x0608).displayFormat, 0); // only band-type lists carry a code
+  EXPECT_EQ(BindingAt(0x0608).displayFormat, 0);  // only band-type lists carry a code
   EXPECT_EQ(BindingAt(0x0000).value.role, ButtonRole::kMode);
   EXPECT_EQ(BindingAt(0x0001).companion.role, ButtonRole::kBank);
   EXPECT_EQ(BindingAt(0x0300).value.role, ButtonRole::kPhase);
@@ -204,7 +204,7 @@ TEST(BindingData, EmptyWhereNoControlsAre) {
   EXPECT_TRUE(BindingAt(0, 81).value.empty());
   EXPECT_TRUE(BindingAt(0, -1).value.empty());
   EXPECT_TRUE(BindingAt(-5).value.empty());
-  EXPECT_TRUE(BindingAt(0x0036).value.empty()); // past the music module's last band
+  EXPECT_TRUE(BindingAt(0x0036).value.empty());  // past the music module's last band
 }
 
 TEST(BindingData, EveryNameIsOneControlOfOneKind) {
@@ -247,12 +247,12 @@ TEST(BindingData, ControlCountsMatchTheHandlerFamilies) {
   EXPECT_EQ(byKind[K::kSlider].size(), 68u);
   EXPECT_EQ(slidersOfModules1To8.size(), 59u);
   EXPECT_EQ(byKind[K::kValuePane].size(), 68u);
-  EXPECT_EQ(byKind[K::kEditBox].size(), 138u);     // 141 less the shared band editor's 3
-  EXPECT_EQ(byKind[K::kSpinButtons].size(), 150u); // 153 less the shared band editor's 3
+  EXPECT_EQ(byKind[K::kEditBox].size(), 138u);      // 141 less the shared band editor's 3
+  EXPECT_EQ(byKind[K::kSpinButtons].size(), 150u);  // 153 less the shared band editor's 3
   EXPECT_EQ(byKind[K::kGroupBox].size(), 138u);
-  EXPECT_EQ(byKind[K::kDropDownList].size(), 46u + 4u); // band types, 2 filter types, 2 System
+  EXPECT_EQ(byKind[K::kDropDownList].size(), 46u + 4u);  // band types, 2 filter types, 2 System
   EXPECT_EQ(byRole[ButtonRole::kPhase].size(), 18u);
-  EXPECT_EQ(byRole[ButtonRole::kSwitch].size(), 13u); // 6 mutes, 7 EQ pass
+  EXPECT_EQ(byRole[ButtonRole::kSwitch].size(), 13u);  // 6 mutes, 7 EQ pass
   EXPECT_EQ(byKind[K::kButton].size(), 0u);
 }
 
@@ -288,5 +288,5 @@ TEST(BindingData, RadioGroupsListTheirButtonsLeftToRight) {
     EXPECT_EQ(ControlTagOf(b.name), b.group) << b.name;
 }
 
-} // namespace
-} // namespace fenwave
+}  // namespace
+}  // namespace fenwave

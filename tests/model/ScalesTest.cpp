@@ -219,8 +219,8 @@ TEST(GainToStep, RoundsHalvesToEvenWithoutClamping) {
       {-23.5, 2},
       {-22.5, 8},
       {3.05, 135},
-      {-23.9, 0}, // a decimal half: 0.5 exactly, not the 0.500000000000007
-                  // of binary arithmetic
+      {-23.9, 0},  // a decimal half: 0.5 exactly, not the 0.500000000000007
+                   // of binary arithmetic
       {-23.7, 2},
       {20, 220},
       {-30, -30},
@@ -386,5 +386,5 @@ TEST(TypedEqValues, BecomeClampedStepsAndNormalisedTexts) {
   EXPECT_EQ(StepText(4, ClampStep(4, QToStep(*ParseTypedNumber("200")), true)), "2.00");
 }
 
-} // namespace
-} // namespace fenwave
+}  // namespace
+}  // namespace fenwave

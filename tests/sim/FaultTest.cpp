@@ -29,7 +29,8 @@ TEST(SimFaults, StopAfterNFramesGoesDeadForEverything) {
   // Several frames in one chunk: only those up to the limit count.
   Device burst(faults);
   Bytes chunk = kKeepAlive;
-  for (int i = 0; i < 3; ++i) chunk.insert(chunk.end(), kKeepAlive.begin(), kKeepAlive.end());
+  for (int i = 0; i < 3; ++i)
+    chunk.insert(chunk.end(), kKeepAlive.begin(), kKeepAlive.end());
   EXPECT_EQ(Exchange(burst, chunk), (Bytes{0xFE, 0xBB, 0xFE, 0xBB}));
 }
 

@@ -18,7 +18,8 @@ const Bytes kReadCode = {0xFC, 0xB1, 0x04, 0xA0, 0x09, 0x40, 0x54};
 
 Bytes Join(std::initializer_list<Bytes> parts) {
   Bytes all;
-  for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
+  for (const Bytes& p : parts)
+    all.insert(all.end(), p.begin(), p.end());
   return all;
 }
 

@@ -21,8 +21,8 @@ TEST(SimProtocol, EveryWriteFrameIsAcknowledgedOnce) {
       {"parameter 0x0500 = 50", {0xFC, 0xB1, 0x06, 0xA7, 0x05, 0x00, 0x32, 0x00, 0x6B}},
       {"parameter 0x0102 = 300", {0xFC, 0xB1, 0x06, 0xA7, 0x01, 0x02, 0x2C, 0x01, 0x62}},
       {"band 2 of the main output",
-       {0xFC, 0xB1, 0x10, 0xA7, 0x05, 0x1C, 0x02, 0x00, 0x00, 0x00, 0x2C,
-        0x01, 0x82, 0x00, 0x32, 0x00, 0x0A, 0x00, 0x00}},
+       {0xFC, 0xB1, 0x10, 0xA7, 0x05, 0x1C, 0x02, 0x00, 0x00, 0x00, 0x2C, 0x01, 0x82, 0x00, 0x32,
+        0x00, 0x0A, 0x00, 0x00}},
       {"block write of module 4", Write(0x090F, Bytes(2 + 16, 0x01))},
       {"mode save 4 \"Duet\"",
        {0xFC, 0xB1, 0x0A, 0xA7, 0x09, 0x01, 0x04, 0x00, 0x24, 0x55, 0x45, 0x54, 0x72}},
@@ -33,7 +33,8 @@ TEST(SimProtocol, EveryWriteFrameIsAcknowledgedOnce) {
       {"user level", WriteValue(0x090C, 1)},
   };
   Device device;
-  for (const Case& c : cases) EXPECT_EQ(Exchange(device, c.frame), kAck) << c.what;
+  for (const Case& c : cases)
+    EXPECT_EQ(Exchange(device, c.frame), kAck) << c.what;
 }
 
 TEST(SimProtocol, DisconnectRequestGetsNoAnswer) {
@@ -104,8 +105,8 @@ TEST(SimProtocol, ParameterWriteReadsBackWhereTheApplicationLooks) {
     const std::vector<int> before = BlockReply(device, c.block);
     ASSERT_EQ(Exchange(device, WriteValue(c.address, 7)), kAck);
     const std::vector<int> after = BlockReply(device, c.block);
-    SCOPED_TRACE(::testing::Message() << "address 0x" << std::hex << c.address << " bank "
-                                      << c.bank);
+    SCOPED_TRACE(::testing::Message()
+                 << "address 0x" << std::hex << c.address << " bank " << c.bank);
     EXPECT_EQ(after[static_cast<std::size_t>(c.entry)], 7);
     for (std::size_t i = 0; i < after.size(); ++i)
       if (static_cast<int>(i) != c.entry) {
@@ -143,12 +144,22 @@ TEST(SimProtocol, BandWriteStoresTheFiveFieldsOfTheBandInForce) {
     Device device;
     ASSERT_EQ(Exchange(device, WriteValue(0x0001, static_cast<std::uint16_t>(c.bank))), kAck);
     const std::vector<int> before = BlockReply(device, c.block);
-    const Bytes payload = {static_cast<std::uint8_t>(c.band), 0x00, 0x02, 0x00, 0x2C, 0x01,
-                           0x82, 0x00, 0x32, 0x00, 0x0A, 0x00};
+    const Bytes payload = {static_cast<std::uint8_t>(c.band),
+                           0x00,
+                           0x02,
+                           0x00,
+                           0x2C,
+                           0x01,
+                           0x82,
+                           0x00,
+                           0x32,
+                           0x00,
+                           0x0A,
+                           0x00};
     ASSERT_EQ(Exchange(device, Write(c.frameAddress, payload)), kAck);
     const std::vector<int> after = BlockReply(device, c.block);
-    SCOPED_TRACE(::testing::Message() << "block " << c.block << " band " << c.band << " bank "
-                                      << c.bank);
+    SCOPED_TRACE(::testing::Message()
+                 << "block " << c.block << " band " << c.band << " bank " << c.bank);
     const int expected[] = {2, 300, 130, 50, 10};
     for (int f = 0; f < 5; ++f)
       EXPECT_EQ(after[static_cast<std::size_t>(c.firstEntry + f)], expected[f]) << "field " << f;
@@ -242,7 +253,8 @@ TEST(SimProtocol, ModeNameReply) {
   // A space goes as 0x00, and the name keeps at most 20 characters.
   const std::string longName = "A very long mode name here";
   Bytes save = {0x07, 0x00};
-  for (const char c : longName) save.push_back(static_cast<std::uint8_t>(c - 0x20));
+  for (const char c : longName)
+    save.push_back(static_cast<std::uint8_t>(c - 0x20));
   ASSERT_EQ(Exchange(device, Write(0x0901, save)), kAck);
   const ParsedFrame reply = ParseFrame(Exchange(device, Read(0x0900, Bytes{0x07, 0x00})));
   ASSERT_EQ(reply.payload.size(), 20u);
@@ -271,13 +283,14 @@ TEST(SimProtocol, PasswordWritesReadBackAsDigitBytes) {
 
 TEST(SimProtocol, MalformedPasswordIsTakenButNotStored) {
   const Bytes bad[] = {
-      Write(0x0904, Bytes{1, 2, 3, 4, 5}),         // five digits for the six-digit password
-      Write(0x0904, Bytes{1, 2, 3, 4, 5, 10}),     // not a digit
-      Write(0x0905, Bytes{1, 2, 3, 4, 5, 6}),      // six digits for the four-digit password
-      Write(0x0905, Bytes{'1', '2', '3', '4'}),    // characters instead of digit values
+      Write(0x0904, Bytes{1, 2, 3, 4, 5}),       // five digits for the six-digit password
+      Write(0x0904, Bytes{1, 2, 3, 4, 5, 10}),   // not a digit
+      Write(0x0905, Bytes{1, 2, 3, 4, 5, 6}),    // six digits for the four-digit password
+      Write(0x0905, Bytes{'1', '2', '3', '4'}),  // characters instead of digit values
   };
   Device device;
-  for (const Bytes& frame : bad) EXPECT_EQ(Exchange(device, frame), kAck);
+  for (const Bytes& frame : bad)
+    EXPECT_EQ(Exchange(device, frame), kAck);
   EXPECT_EQ(device.State().systemPassword, "314159");
   EXPECT_EQ(device.State().keypadPassword, "2718");
 }
@@ -320,13 +333,13 @@ TEST(SimProtocol, EveryReadRequestGetsExactlyOneReply) {
     std::size_t payloadSize;
   };
   const Case cases[] = {
-      {ReadBlock(9), 0x0900, 70},        // system block, 35 entries
-      {ReadBlock(10), 0x0A00, 0},        // reserved module: no entries
-      {ReadBlock(12), 0x0C00, 0},        // no such module
-      {Read(0x0910), 0x0910, 0},         // block read without a module
-      {Read(0x0900), 0x0900, 0},         // mode name without an index
+      {ReadBlock(9), 0x0900, 70},               // system block, 35 entries
+      {ReadBlock(10), 0x0A00, 0},               // reserved module: no entries
+      {ReadBlock(12), 0x0C00, 0},               // no such module
+      {Read(0x0910), 0x0910, 0},                // block read without a module
+      {Read(0x0900), 0x0900, 0},                // mode name without an index
       {Read(0x0900, Bytes{15, 0}), 0x0900, 0},  // no mode 16
-      {Read(0x0C05), 0x0C05, 0},         // nothing at all there
+      {Read(0x0C05), 0x0C05, 0},                // nothing at all there
   };
   Device device;
   for (const Case& c : cases) {

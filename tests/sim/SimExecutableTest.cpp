@@ -42,36 +42,37 @@ int RemainingMs(Clock::time_point deadline) {
 class SimExecutable : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_state = std::filesystem::temp_directory_path() /
+    m_State = std::filesystem::temp_directory_path() /
               ("fenwave-sim-e2e-" + std::to_string(::getpid()) + ".state");
-    std::filesystem::remove(m_state);
+    std::filesystem::remove(m_State);
     int out[2];
     ASSERT_EQ(::pipe(out), 0);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string state = m_state.string();
+    const std::string state = m_State.string();
     std::vector<std::string> args = {FENWAVE_SIM_EXECUTABLE, "--state", state};
     std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
+    for (std::string& a : args)
+      argv.push_back(a.data());
     argv.push_back(nullptr);
     const int spawned =
-        ::posix_spawn(&m_pid, FENWAVE_SIM_EXECUTABLE, &actions, nullptr, argv.data(), environ);
+        ::posix_spawn(&m_Pid, FENWAVE_SIM_EXECUTABLE, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
-    m_stdout = out[0];
+    m_Stdout = out[0];
     ASSERT_EQ(spawned, 0);
   }
 
   void TearDown() override {
-    if (m_pid > 0) {
-      ::kill(m_pid, SIGKILL);
-      ::waitpid(m_pid, nullptr, 0);
+    if (m_Pid > 0) {
+      ::kill(m_Pid, SIGKILL);
+      ::waitpid(m_Pid, nullptr, 0);
     }
-    if (m_port >= 0) ::close(m_port);
-    if (m_stdout >= 0) ::close(m_stdout);
-    std::filesystem::remove(m_state);
+    if (m_Port >= 0) ::close(m_Port);
+    if (m_Stdout >= 0) ::close(m_Stdout);
+    std::filesystem::remove(m_State);
   }
 
   // The first line of the simulator's standard output, within two seconds.
@@ -79,8 +80,8 @@ class SimExecutable : public ::testing::Test {
     const auto deadline = Clock::now() + 2s;
     std::string line;
     char c = 0;
-    pollfd p{m_stdout, POLLIN, 0};
-    while (::poll(&p, 1, RemainingMs(deadline)) > 0 && ::read(m_stdout, &c, 1) == 1) {
+    pollfd p{m_Stdout, POLLIN, 0};
+    while (::poll(&p, 1, RemainingMs(deadline)) > 0 && ::read(m_Stdout, &c, 1) == 1) {
       if (c == '\n') return line;
       line.push_back(c);
     }
@@ -88,32 +89,32 @@ class SimExecutable : public ::testing::Test {
   }
 
   void OpenPort(const std::string& path) {
-    if (m_port >= 0) ::close(m_port);
-    m_port = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    ASSERT_GE(m_port, 0) << path;
+    if (m_Port >= 0) ::close(m_Port);
+    m_Port = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(m_Port, 0) << path;
     termios t{};
-    ASSERT_EQ(::tcgetattr(m_port, &t), 0);
+    ASSERT_EQ(::tcgetattr(m_Port, &t), 0);
     ::cfmakeraw(&t);
-    ASSERT_EQ(::tcsetattr(m_port, TCSANOW, &t), 0);
+    ASSERT_EQ(::tcsetattr(m_Port, TCSANOW, &t), 0);
   }
 
   // Writes a frame and collects what comes back until `expected` bytes have arrived or the
   // time is up.
   Bytes Exchange(const Bytes& frame, std::size_t expected, std::chrono::milliseconds within) {
-    EXPECT_EQ(::write(m_port, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
+    EXPECT_EQ(::write(m_Port, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
     const auto deadline = Clock::now() + within;
     Bytes received;
-    pollfd p{m_port, POLLIN, 0};
+    pollfd p{m_Port, POLLIN, 0};
     while (received.size() < expected && ::poll(&p, 1, RemainingMs(deadline)) > 0) {
       std::uint8_t buffer[256];
-      const ssize_t n = ::read(m_port, buffer, sizeof buffer);
+      const ssize_t n = ::read(m_Port, buffer, sizeof buffer);
       if (n > 0) received.insert(received.end(), buffer, buffer + n);
     }
     return received;
   }
 
   std::string StateText() const {
-    std::ifstream in(m_state);
+    std::ifstream in(m_State);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -124,8 +125,8 @@ class SimExecutable : public ::testing::Test {
     const auto deadline = Clock::now() + 2s;
     while (Clock::now() < deadline) {
       int status = 0;
-      if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
-        m_pid = -1;
+      if (::waitpid(m_Pid, &status, WNOHANG) == m_Pid) {
+        m_Pid = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
       }
       std::this_thread::sleep_for(10ms);
@@ -133,10 +134,10 @@ class SimExecutable : public ::testing::Test {
     return -1;
   }
 
-  pid_t m_pid = -1;
-  int m_stdout = -1;
-  int m_port = -1;
-  std::filesystem::path m_state;
+  pid_t m_Pid = -1;
+  int m_Stdout = -1;
+  int m_Port = -1;
+  std::filesystem::path m_State;
 };
 
 TEST_F(SimExecutable, ServesTheDeviceOnAPseudoTerminal) {
@@ -154,16 +155,16 @@ TEST_F(SimExecutable, ServesTheDeviceOnAPseudoTerminal) {
   EXPECT_EQ(Exchange(kKeepAlive, 2, 1s), kAck);
 
   // Silent on SIGUSR1, answering again on SIGUSR2.
-  ASSERT_EQ(::kill(m_pid, SIGUSR1), 0);
+  ASSERT_EQ(::kill(m_Pid, SIGUSR1), 0);
   EXPECT_TRUE(Exchange(kKeepAlive, 2, 300ms).empty());
-  ASSERT_EQ(::kill(m_pid, SIGUSR2), 0);
+  ASSERT_EQ(::kill(m_Pid, SIGUSR2), 0);
   EXPECT_EQ(Exchange(kSetMainLevel50, 2, 1s), kAck);
   // The state file already holds the write when its acknowledgement arrives.
   EXPECT_NE(StateText().find("\n5 0 50\n"), std::string::npos);
 
-  ASSERT_EQ(::kill(m_pid, SIGTERM), 0);
+  ASSERT_EQ(::kill(m_Pid, SIGTERM), 0);
   EXPECT_EQ(WaitForExit(), 0);
-  EXPECT_TRUE(std::filesystem::exists(m_state));
+  EXPECT_TRUE(std::filesystem::exists(m_State));
 }
 
 }  // namespace

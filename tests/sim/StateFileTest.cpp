@@ -17,7 +17,8 @@ namespace {
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
   return lines;
 }
 
@@ -61,34 +62,35 @@ TEST(SimStateFile, ControlCharactersInANameDoNotBreakTheLayout) {
 class SimStateFileOnDisk : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = std::filesystem::temp_directory_path() /
+    m_Dir = std::filesystem::temp_directory_path() /
             ("fenwave-sim-state-" + std::to_string(::getpid()) + "-" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(m_dir);
-    std::filesystem::create_directories(m_dir);
+    std::filesystem::remove_all(m_Dir);
+    std::filesystem::create_directories(m_Dir);
   }
-  void TearDown() override { std::filesystem::remove_all(m_dir); }
+  void TearDown() override { std::filesystem::remove_all(m_Dir); }
 
   static std::string Read(const std::filesystem::path& path) {
     std::ifstream in(path);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
-  std::filesystem::path m_dir;
+  std::filesystem::path m_Dir;
 };
 
 TEST_F(SimStateFileOnDisk, ReplacesTheWholeFileAndLeavesNoTemporary) {
-  const std::filesystem::path path = m_dir / "state.txt";
+  const std::filesystem::path path = m_Dir / "state.txt";
   ASSERT_TRUE(WriteFileAtomically(path, "first version, longer than the second\n"));
   ASSERT_TRUE(WriteFileAtomically(path, "second\n"));
   EXPECT_EQ(Read(path), "second\n");
   std::size_t files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(m_dir)) ++files;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(m_Dir))
+    ++files;
   EXPECT_EQ(files, 1u);
 }
 
 TEST_F(SimStateFileOnDisk, ReportsAFolderThatDoesNotExist) {
-  EXPECT_FALSE(WriteFileAtomically(m_dir / "missing" / "state.txt", "x"));
+  EXPECT_FALSE(WriteFileAtomically(m_Dir / "missing" / "state.txt", "x"));
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ constexpr int kLastEntry[9] = {106, 79, 79, 28, 8, 55, 43, 53, 53};
 DeviceImageTable PatternImage() {
   DeviceImageTable image{};
   for (int m = 0; m < 11; ++m) {
-    for (int e = 0; e < 113; ++e) image[m][e] = (m * 7 + e * 13) % 500;
+    for (int e = 0; e < 113; ++e)
+      image[m][e] = (m * 7 + e * 13) % 500;
   }
   return image;
 }
@@ -66,7 +67,7 @@ TEST(BackupFileSave, FirstRecordsOfAModuleCarryTheirLineIndex) {
   image[0][0] = 1;
   image[1][0] = 300;
   const std::vector<std::string> lines = PlainLinesOf(FormatBackup(image));
-  EXPECT_EQ(lines[2], "2 3");       // key 0 ^ 2, value 1 ^ 2
+  EXPECT_EQ(lines[2], "2 3");        // key 0 ^ 2, value 1 ^ 2
   EXPECT_EQ(lines[109], "365 321");  // key 256 ^ 109, value 300 ^ 109
   EXPECT_EQ(lines[516], "CCCCK: 211");
 }
@@ -93,17 +94,26 @@ TEST(BackupCheckValue, IsTheRemainderOfTheNegatedSumWithTheSignOfTheDividend) {
     std::int32_t sum;
     std::int32_t check;
   } cases[] = {
-      {0, 0},       {300, 212},   {1, 255},     {256, 0},        {255, 1},
-      {-1, -255},   {-300, -212}, {INT_MAX, 1}, {0x7FFF0000, 0},  // (S XOR 0xFFFF) is INT_MAX: the +
-                                                                 // 1 must not overflow
+      {0, 0},
+      {300, 212},
+      {1, 255},
+      {256, 0},
+      {255, 1},
+      {-1, -255},
+      {-300, -212},
+      {INT_MAX, 1},
+      {0x7FFF0000, 0},  // (S XOR 0xFFFF) is INT_MAX: the +
+                        // 1 must not overflow
       {INT_MIN, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(BackupCheckValue(c.sum), c.check) << c.sum;
+  for (const auto& c : cases)
+    EXPECT_EQ(BackupCheckValue(c.sum), c.check) << c.sum;
 }
 
 TEST(BackupFileLoad, ExtremeValuesRoundTripAndTheirSumWrapsWithoutOverflow) {
   DeviceImageTable image{};
-  for (int e = 0; e < 50; ++e) image[0][e] = INT_MAX;
+  for (int e = 0; e < 50; ++e)
+    image[0][e] = INT_MAX;
   image[1][3] = INT_MIN;
   image[2][4] = -1;
   DeviceImageTable loaded{};
@@ -223,7 +233,9 @@ std::vector<RefusedFile> RefusedFiles() {
   };
 }
 
-void PrintTo(const RefusedFile& file, std::ostream* os) { *os << file.name; }
+void PrintTo(const RefusedFile& file, std::ostream* os) {
+  *os << file.name;
+}
 
 class RefusedBackup : public ::testing::TestWithParam<RefusedFile> {};
 

@@ -32,7 +32,8 @@ std::string Unscramble(std::string_view stored) {
 
 std::string FileOf(const std::vector<std::string>& plainLines) {
   std::string content;
-  for (const auto& line : plainLines) content += Scramble(line) + "\r\n";
+  for (const auto& line : plainLines)
+    content += Scramble(line) + "\r\n";
   return content;
 }
 

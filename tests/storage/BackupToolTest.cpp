@@ -48,7 +48,8 @@ TEST_F(BackupToolTest, ShowPrintsTheHeaderValuesAndEveryRecord) {
   EXPECT_EQ(run.err, "");
   std::vector<std::string> lines;
   std::istringstream in(run.out);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
   ASSERT_EQ(lines.size(), 4u + 513u);
   EXPECT_EQ(lines[0], "model code 177");
   EXPECT_EQ(lines[1], "maker code 1");

@@ -100,7 +100,8 @@ TEST_F(BackupList, SortsWithoutRegardToCaseAndNamesEachFileUpToItsFirstDot) {
 }
 
 TEST_F(BackupList, KnownNamesAreExactAndCountedOncePerListedFile) {
-  for (const char* name : {"Abc.Nddt", "x.Nddt", "x.y.Nddt"}) Put(name);
+  for (const char* name : {"Abc.Nddt", "x.Nddt", "x.y.Nddt"})
+    Put(name);
   const BackupListing listing = List();
   EXPECT_TRUE(IsKnownName(listing, "Abc"));
   EXPECT_FALSE(IsKnownName(listing, "abc"));
@@ -124,7 +125,8 @@ TEST_F(BackupList, KeepsAtMost201KnownNamesYetListsAndKnowsEveryFile) {
 }
 
 TEST_F(BackupList, BackupNameFieldTakesTheNameOfTheCurrentRow) {
-  for (const char* name : {"one.Nddt", "three.Nddt", "two.Nddt"}) Put(name);
+  for (const char* name : {"one.Nddt", "three.Nddt", "two.Nddt"})
+    Put(name);
   const BackupListing listing = List();
   const struct {
     int currentRow;

@@ -20,7 +20,8 @@ TEST(LineScrambling, ReadsEitherCaseIgnoresAnOddLastCharacterAndRefusesOtherText
       {"0A0DB135E71B", "V3 233"}, {"0a0db135e71b", "V3 233"}, {"0A0DB135E71B7", "V3 233"}, {"", ""},
       {"0A0G", std::nullopt},     {"0A 0D", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(UnscrambleLine(c.stored), c.plain) << c.stored;
+  for (const auto& c : cases)
+    EXPECT_EQ(UnscrambleLine(c.stored), c.plain) << c.stored;
 }
 
 }  // namespace

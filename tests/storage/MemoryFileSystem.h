@@ -13,7 +13,7 @@ namespace fenwave::testing {
 class MemoryFileSystem final : public FileSystem {
  public:
   // The root folder "" exists; paths look like "/prog/Mode".
-  MemoryFileSystem() { m_folders.insert(""); }
+  MemoryFileSystem() { m_Folders.insert(""); }
 
   [[nodiscard]] FileContent ReadFile(const std::string& path, std::size_t maxBytes) const override;
   [[nodiscard]] FileResult WriteFileAtomically(const std::string& path,
@@ -27,29 +27,29 @@ class MemoryFileSystem final : public FileSystem {
 
   // Test set-up: put a file (its folder must exist) or a folder directly.
   void PutFile(const std::string& path, std::string content);
-  void PutFolder(const std::string& path) { m_folders.insert(path); }
+  void PutFolder(const std::string& path) { m_Folders.insert(path); }
   [[nodiscard]] bool FolderExists(const std::string& path) const {
-    return m_folders.count(path) > 0;
+    return m_Folders.count(path) > 0;
   }
-  [[nodiscard]] const std::map<std::string, std::string>& Files() const { return m_files; }
+  [[nodiscard]] const std::map<std::string, std::string>& Files() const { return m_Files; }
 
   // Every write fails with `error` (kNone: writes work).
-  void FailWrites(FileError error) { m_writeError = error; }
-  void FailFolderCreation(bool fail) { m_failFolders = fail; }
-  void FailListing(bool fail) { m_failListing = fail; }
+  void FailWrites(FileError error) { m_WriteError = error; }
+  void FailFolderCreation(bool fail) { m_FailFolders = fail; }
+  void FailListing(bool fail) { m_FailListing = fail; }
 
   // Attempts, failed ones included.
-  [[nodiscard]] int Writes() const { return m_writes; }
-  [[nodiscard]] int Reads() const { return m_reads; }
+  [[nodiscard]] int Writes() const { return m_Writes; }
+  [[nodiscard]] int Reads() const { return m_Reads; }
 
  private:
-  std::map<std::string, std::string> m_files;
-  std::set<std::string> m_folders;
-  FileError m_writeError = FileError::kNone;
-  bool m_failFolders = false;
-  bool m_failListing = false;
-  int m_writes = 0;
-  mutable int m_reads = 0;  // counting is not a change of the file system
+  std::map<std::string, std::string> m_Files;
+  std::set<std::string> m_Folders;
+  FileError m_WriteError = FileError::kNone;
+  bool m_FailFolders = false;
+  bool m_FailListing = false;
+  int m_Writes = 0;
+  mutable int m_Reads = 0;  // counting is not a change of the file system
 };
 
 }  // namespace fenwave::testing

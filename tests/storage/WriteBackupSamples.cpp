@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   fenwave::DeviceImageTable image{};
-  for (int e = 0; e < 113; ++e) image[0][e] = e;
+  for (int e = 0; e < 113; ++e)
+    image[0][e] = e;
   const std::string good = fenwave::FormatBackup(image);
   std::string damaged = good;
   // Line 4 holds "2 2" (entry 1 of module 0, value 1, both XORed with 3); its last digit

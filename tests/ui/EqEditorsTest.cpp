@@ -264,8 +264,7 @@ TEST_F(EqEditorsTest, WithMicrophoneGroupBBandChangesAndTheResetGoToModule2) {
   auto* groupB = Find<BitmapButton>("MicBBtn");
   // Group A is shown pressed from the start.
   EXPECT_EQ(groupA->picture(Picture::Up).cacheKey(), groupA->picture(Picture::Down).cacheKey());
-  EXPECT_EQ(groupB->picture(Picture::Up).cacheKey(),
-            groupB->picture(Picture::Disabled).cacheKey());
+  EXPECT_EQ(groupB->picture(Picture::Up).cacheKey(), groupB->picture(Picture::Disabled).cacheKey());
   groupB->click();
   EXPECT_EQ(link.model.MicGroupB(), 1);
   EXPECT_EQ(window->CurveColour(), QColor(255, 102, 0));
