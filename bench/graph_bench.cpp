@@ -15,12 +15,12 @@
 #include "model/BindingData.h"
 #include "model/ParameterModel.h"
 #include "platform/TickTimer.h"
-#include "ui/CpuState.h"
-#include "ui/CurvePainter.h"
-#include "ui/EqGraph.h"
-#include "ui/GraphPainter.h"
-#include "ui/GraphWidgets.h"
-#include "ui/MainFrm.h"
+#include "ui/graph/CpuState.h"
+#include "ui/graph/CurvePainter.h"
+#include "ui/graph/EqGraph.h"
+#include "ui/graph/GraphPainter.h"
+#include "ui/graph/GraphWidgets.h"
+#include "ui/windows/MainFrm.h"
 
 namespace {
 

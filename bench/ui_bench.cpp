@@ -12,9 +12,9 @@
 #include "link/DeviceLink.h"
 #include "model/ParameterModel.h"
 #include "platform/QtTickTimer.h"
-#include "ui/ControlBinding.h"
-#include "ui/EqGraph.h"
-#include "ui/MainFrm.h"
+#include "ui/binding/ControlBinding.h"
+#include "ui/graph/EqGraph.h"
+#include "ui/windows/MainFrm.h"
 
 namespace fenwave {
 namespace {

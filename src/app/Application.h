@@ -9,8 +9,8 @@
 
 #include "link/DeviceLink.h"
 #include "platform/LocalFileSystem.h"
-#include "ui/ControlBinding.h"
-#include "ui/SystemPage.h"
+#include "ui/binding/ControlBinding.h"
+#include "ui/pages/SystemPage.h"
 
 class QApplication;
 class QTranslator;

@@ -9,7 +9,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "platform/Logging.h"
-#include "ui/FontCheck.h"
+#include "ui/widgets/FontCheck.h"
 #include "version/Version.h"
 
 int main(int argc, char** argv) {

@@ -14,8 +14,8 @@
 #include "support/FakeDialogs.h"
 #include "support/RunEvents.h"
 #include "support/SimProcess.h"
-#include "ui/BitmapButton.h"
-#include "ui/MainFrm.h"
+#include "ui/widgets/BitmapButton.h"
+#include "ui/windows/MainFrm.h"
 
 namespace fenwave {
 namespace {

@@ -23,9 +23,9 @@
 #include "support/FakeDialogs.h"
 #include "support/RunEvents.h"
 #include "support/SimProcess.h"
-#include "ui/StatusLinkView.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/windows/StatusLinkView.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
 
 namespace fenwave {
 namespace {

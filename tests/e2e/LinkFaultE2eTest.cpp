@@ -21,7 +21,7 @@
 #include "support/FakeLinkView.h"
 #include "support/RunEvents.h"
 #include "support/SimProcess.h"
-#include "ui/Unit3.h"
+#include "ui/windows/Unit3.h"
 
 namespace fenwave {
 namespace {

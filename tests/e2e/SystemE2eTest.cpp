@@ -25,9 +25,9 @@
 #include "support/FakeDialogs.h"
 #include "support/RunEvents.h"
 #include "support/SimProcess.h"
-#include "ui/BitmapButton.h"
-#include "ui/MainFrm.h"
-#include "ui/SystemPage.h"
+#include "ui/widgets/BitmapButton.h"
+#include "ui/windows/MainFrm.h"
+#include "ui/pages/SystemPage.h"
 
 namespace fenwave {
 namespace {

@@ -26,9 +26,9 @@
 #include "support/FakeDialogs.h"
 #include "support/FakeLinkView.h"
 #include "support/RunEvents.h"
-#include "ui/StatusLinkView.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/windows/StatusLinkView.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
 
 namespace fenwave {
 namespace {

@@ -17,11 +17,11 @@
 #include "Application.h"
 #include "link/DeviceLink.h"
 #include "support/FakeDialogs.h"
-#include "ui/ControlProps.h"
-#include "ui/MainFrm.h"
-#include "ui/SystemPage.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/binding/ControlProps.h"
+#include "ui/windows/MainFrm.h"
+#include "ui/pages/SystemPage.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
 
 namespace fenwave {
 namespace {

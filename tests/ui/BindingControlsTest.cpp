@@ -12,10 +12,10 @@
 
 #include "WindowFixture.h"
 #include "model/BindingData.h"
-#include "ui/BitmapButton.h"
-#include "ui/ControlKinds.h"
-#include "ui/ControlProps.h"
-#include "ui/GraphWidgets.h"
+#include "ui/widgets/BitmapButton.h"
+#include "ui/binding/ControlKinds.h"
+#include "ui/binding/ControlProps.h"
+#include "ui/graph/GraphWidgets.h"
 
 namespace fenwave {
 namespace {

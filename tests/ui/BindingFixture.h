@@ -18,13 +18,13 @@
 
 #include "FakeTickTimer.h"
 #include "support/LinkHarness.h"
-#include "ui/BitmapButton.h"
-#include "ui/ControlBinding.h"
-#include "ui/ControlKinds.h"
-#include "ui/EqGraph.h"
-#include "ui/GraphBridge.h"
-#include "ui/MainFrm.h"
-#include "ui/WindowHooks.h"
+#include "ui/widgets/BitmapButton.h"
+#include "ui/binding/ControlBinding.h"
+#include "ui/binding/ControlKinds.h"
+#include "ui/graph/EqGraph.h"
+#include "ui/graph/GraphBridge.h"
+#include "ui/windows/MainFrm.h"
+#include "ui/windows/WindowHooks.h"
 
 namespace fenwave {
 

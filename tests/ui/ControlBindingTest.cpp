@@ -10,7 +10,7 @@
 #include "BindingFixture.h"
 #include "link/DeviceLink.h"
 #include "model/ParameterModel.h"
-#include "ui/ControlProps.h"
+#include "ui/binding/ControlProps.h"
 
 namespace fenwave {
 namespace {

@@ -8,8 +8,8 @@
 #include "link/DeviceLink.h"
 #include "model/ParameterModel.h"
 #include "support/FakeDialogs.h"
-#include "ui/ControlProps.h"
-#include "ui/MainWindowLinkView.h"
+#include "ui/binding/ControlProps.h"
+#include "ui/windows/MainWindowLinkView.h"
 
 namespace fenwave {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "ui/CurvePainter.h"
+#include "ui/graph/CurvePainter.h"
 
 namespace fenwave {
 namespace {

@@ -16,8 +16,8 @@
 
 #include "Application.h"
 #include "support/AppInTempFolder.h"
-#include "ui/BitmapButton.h"
-#include "ui/MainFrm.h"
+#include "ui/widgets/BitmapButton.h"
+#include "ui/windows/MainFrm.h"
 
 namespace fenwave {
 namespace {

@@ -11,8 +11,8 @@
 #include "BindingFixture.h"
 #include "link/DeviceLink.h"
 #include "model/ParameterModel.h"
-#include "ui/ControlProps.h"
-#include "ui/GraphWidgets.h"
+#include "ui/binding/ControlProps.h"
+#include "ui/graph/GraphWidgets.h"
 
 namespace fenwave {
 namespace {

@@ -7,8 +7,8 @@
 #include "BindingFixture.h"
 #include "link/DeviceLink.h"
 #include "model/ParameterModel.h"
-#include "ui/ControlProps.h"
-#include "ui/Theme.h"
+#include "ui/binding/ControlProps.h"
+#include "ui/widgets/Theme.h"
 
 namespace fenwave {
 namespace {

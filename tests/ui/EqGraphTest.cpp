@@ -12,9 +12,9 @@
 #include "model/Address.h"
 #include "model/BindingData.h"
 #include "model/ParameterModel.h"
-#include "ui/EqGraph.h"
-#include "ui/GraphPainter.h"
-#include "ui/GraphWidgets.h"
+#include "ui/graph/EqGraph.h"
+#include "ui/graph/GraphPainter.h"
+#include "ui/graph/GraphWidgets.h"
 
 namespace fenwave {
 namespace {

@@ -6,8 +6,8 @@
 #include <QFontInfo>
 #include <sstream>
 
-#include "ui/FontCheck.h"
-#include "ui/Theme.h"
+#include "ui/widgets/FontCheck.h"
+#include "ui/widgets/Theme.h"
 
 namespace fenwave {
 namespace {

@@ -3,8 +3,8 @@
 #include <QLabel>
 
 #include "WindowFixture.h"
-#include "ui/GraphPainter.h"
-#include "ui/GraphWidgets.h"
+#include "ui/graph/GraphPainter.h"
+#include "ui/graph/GraphWidgets.h"
 
 namespace fenwave {
 namespace {

@@ -11,10 +11,10 @@
 #include <QTest>
 
 #include "WindowFixture.h"
-#include "ui/BitmapButton.h"
-#include "ui/ControlKinds.h"
-#include "ui/PageLayout.h"
-#include "ui/Theme.h"
+#include "ui/widgets/BitmapButton.h"
+#include "ui/binding/ControlKinds.h"
+#include "ui/pages/PageLayout.h"
+#include "ui/widgets/Theme.h"
 
 namespace fenwave {
 namespace {

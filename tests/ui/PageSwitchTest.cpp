@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "WindowFixture.h"
-#include "ui/BitmapButton.h"
-#include "ui/PageTables.h"
+#include "ui/widgets/BitmapButton.h"
+#include "ui/pages/PageTables.h"
 
 namespace fenwave {
 namespace {

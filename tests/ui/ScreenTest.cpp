@@ -16,11 +16,11 @@
 #include <cmath>
 
 #include "eq/GraphFrame.h"
-#include "ui/BitmapButton.h"
-#include "ui/ControlKinds.h"
-#include "ui/GraphWidgets.h"
-#include "ui/MainFrm.h"
-#include "ui/PageTables.h"
+#include "ui/widgets/BitmapButton.h"
+#include "ui/binding/ControlKinds.h"
+#include "ui/graph/GraphWidgets.h"
+#include "ui/windows/MainFrm.h"
+#include "ui/pages/PageTables.h"
 
 namespace fenwave {
 namespace {

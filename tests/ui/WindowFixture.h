@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "ui/MainFrm.h"
+#include "ui/windows/MainFrm.h"
 
 namespace fenwave {
 

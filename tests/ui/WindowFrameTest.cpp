@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "WindowFixture.h"
-#include "ui/BitmapButton.h"
-#include "ui/GraphWidgets.h"
+#include "ui/widgets/BitmapButton.h"
+#include "ui/graph/GraphWidgets.h"
 
 namespace fenwave {
 namespace {

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QPixmap>
 
-#include "ui/MainFrm.h"
+#include "ui/windows/MainFrm.h"
 
 namespace fenwave {
 

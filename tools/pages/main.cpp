@@ -11,7 +11,7 @@
 #include "PagePictures.h"
 #include "link/DeviceLink.h"
 #include "link/Dialogs.h"
-#include "ui/MainFrm.h"
+#include "ui/windows/MainFrm.h"
 
 namespace {
 
